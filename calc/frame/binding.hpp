@@ -1,0 +1,45 @@
+#pragma once
+
+#include <algorithm>
+#include <variant>
+
+#include "calc/frame/limit.hpp"
+
+namespace enginecalc {
+
+/// Ties a member of a calculation's inputs or results to the identifier that stores it.
+template <class Struct>
+struct Binding {
+    using Owner = Struct;
+
+    Identifier id;
+    /// An `int` takes the stored value's whole part.
+    std::variant<float Struct::*, double Struct::*, int Struct::*> member;
+    Limit limit = any_number;  ///< checked when reading
+
+    float get(const Struct& owner) const {
+        return std::visit([&](auto field) { return static_cast<float>(owner.*field); }, member);
+    }
+
+    void set(Struct& owner, float value) const {
+        const auto assign = [&]<class T>(T Struct::*field) {
+            owner.*field = static_cast<T>(std::is_integral_v<T> ? std::clamp(value, -1e9F, 1e9F) : value);
+        };
+        std::visit(assign, member);
+    }
+};
+
+/// The struct that an array or vector of bindings binds.
+template <class Bindings>
+using BoundStruct = typename std::ranges::range_value_t<Bindings>::Owner;
+
+/// The identifier of a bound member, so that a check across several inputs need not name it again.
+template <class Bindings, class T>
+Identifier identifier_of(const Bindings& bindings, T BoundStruct<Bindings>::*member) {
+    for (const auto& binding : bindings) {
+        if (binding.member == decltype(binding.member)(member)) return binding.id;
+    }
+    return "??????";
+}
+
+}  // namespace enginecalc

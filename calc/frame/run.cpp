@@ -1,0 +1,81 @@
+#include "calc/frame/run.hpp"
+
+#include <cmath>
+
+#include "platform/failure.hpp"
+
+namespace enginecalc {
+namespace {
+
+// The progress bar's shares.
+constexpr int percent_when_read = 50;
+constexpr int percent_when_computed = 60;
+constexpr int percent_when_stored = 95;
+
+bool is_finite(float value) {
+    return std::isfinite(value);
+}
+
+}  // namespace
+
+Run::Run(WaitWindow& window, int regime) : window_(window), regime_(regime), store_(StoreVariant::c) {}
+
+float Run::read_value(Identifier id, const Limit& limit) {
+    float value = 0;
+    read_into(id, {&value, 1});
+    require(id, value, limit);
+    return value;
+}
+
+int Run::read_whole(Identifier id, int low, int high) {
+    return static_cast<int>(read_value(id, whole(low, high)));
+}
+
+void Run::read_into(Identifier id, std::span<float> values) {
+    if (const auto result = results_.find(id); result != results_.end() && result->second.size() == values.size()) {
+        std::ranges::copy(result->second, values.begin());
+        return;
+    }
+    store_.read(id, values);
+    if (const auto unfit = std::ranges::find_if_not(values, is_finite); unfit != values.end()) {
+        require(id, *unfit, any_number);
+    }
+    // The number of reads is not known beforehand, so the bar approaches their share ever more slowly.
+    ++reads_;
+    advance_to(percent_when_read * reads_ / (reads_ + 25));
+}
+
+void Run::write_value(Identifier id, double value) {
+    const auto stored = static_cast<float>(value);
+    write_array(id, {&stored, 1});
+}
+
+void Run::write_array(Identifier id, std::span<const float> values) {
+    if (!std::ranges::all_of(values, is_finite)) {
+        throw Failure("Результат " + id.utf8() + " не является конечным числом; проверьте исходные данные");
+    }
+    const auto [result, is_new] = results_.try_emplace(id);
+    result->second.assign(values.begin(), values.end());
+    if (is_new) written_.push_back(id);
+}
+
+void Run::commit(std::string_view suffix) {
+    advance_to(percent_when_computed);
+    store_.compare_iden(kept_);
+    store_.compare_iden(written_);
+    for (const auto& [id, values] : results_) store_.require_shape(id, values.size(), sizeof(float));
+
+    const int count = static_cast<int>(written_.size());
+    for (int done = 0; Identifier id : written_) {
+        store_.write<float>(id, results_.at(id));
+        advance_to(percent_when_computed + (percent_when_stored - percent_when_computed) * ++done / count);
+    }
+    replace_file(store_.key().result_file(suffix), report_.text());
+    advance_to(100);
+}
+
+void Run::advance_to(int percent) {
+    if (percent > percent_) window_.calc_mess(percent_ = percent);
+}
+
+}  // namespace enginecalc

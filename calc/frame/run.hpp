@@ -1,0 +1,77 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "calc/frame/binding.hpp"
+#include "calc/frame/curve.hpp"
+#include "calc/frame/report.hpp"
+#include "kit/screen/wait_window.hpp"
+#include "kit/workfile/store.hpp"
+
+namespace enginecalc {
+
+/// One run of a calculation on the current project.
+///
+/// What it writes and reports is held back until `commit`, so a run that fails changes no result; its own reads see
+/// its writes. Every value read or written is checked to be finite.
+class Run {
+public:
+    Run(WaitWindow& window, int regime);
+
+    /// The regime on the command line, for the programs that take one.
+    int regime() const { return regime_; }
+
+    float read_value(Identifier id, const Limit& limit = any_number);
+    /// A count or a choice, from `low` to `high`.
+    int read_whole(Identifier id, int low, int high);
+    void read_into(Identifier id, std::span<float> values);
+
+    template <class Array = Curve>
+    Array read_array(Identifier id) {
+        Array values;
+        read_into(id, values);
+        return values;
+    }
+
+    /// Reads a list of bindings in order, over the members that `values` has already.
+    template <class Bindings>
+    BoundStruct<Bindings> read(const Bindings& bindings, BoundStruct<Bindings> values = {}) {
+        std::vector<Identifier> ids;
+        for (const auto& binding : bindings) ids.push_back(binding.id);
+        store_.compare_iden(ids);
+        for (const auto& binding : bindings) binding.set(values, read_value(binding.id, binding.limit));
+        return values;
+    }
+
+    void write_value(Identifier id, double value);
+    void write_array(Identifier id, std::span<const float> values);
+
+    template <class Bindings>
+    void write(const Bindings& bindings, const BoundStruct<Bindings>& values) {
+        for (const auto& binding : bindings) write_value(binding.id, binding.get(values));
+    }
+
+    /// Adds a result that this run does not compute to the project, or leaves it as it is stored.
+    void keep(Identifier id) { kept_.push_back(id); }
+
+    Report& report() { return report_; }
+
+    /// Stores the results and replaces the result file of this suffix.
+    void commit(std::string_view suffix);
+
+private:
+    void advance_to(int percent);
+
+    WaitWindow& window_;
+    int regime_;
+    int percent_ = 0;
+    int reads_ = 0;
+
+    Store store_;
+    std::vector<Identifier> written_;  ///< in the order of their first write
+    std::unordered_map<Identifier, std::vector<float>, Identifier::Hash> results_;
+    std::vector<Identifier> kept_;
+    Report report_;
+};
+
+}  // namespace enginecalc

@@ -1,0 +1,60 @@
+// Unit conversions, named once.
+#pragma once
+
+#include <numbers>
+
+namespace enginecalc {
+
+inline constexpr double pi = std::numbers::pi;
+
+constexpr double radians(double angle_in_degrees) {
+    return angle_in_degrees * pi / 180;
+}
+constexpr double degrees(double angle_in_radians) {
+    return angle_in_radians * 180 / pi;
+}
+
+/// ω in rad/s from a speed in 1/min.
+constexpr double angular_speed(double rpm) {
+    return rpm * pi / 30;
+}
+
+constexpr double mm_to_m(double mm) {
+    return mm * 1e-3;
+}
+constexpr double m_to_mm(double m) {
+    return m * 1e3;
+}
+constexpr double mm2_to_m2(double mm2) {
+    return mm2 * 1e-6;
+}
+constexpr double mm3_to_m3(double mm3) {
+    return mm3 * 1e-9;
+}
+constexpr double mpa_to_pa(double mpa) {
+    return mpa * 1e6;
+}
+constexpr double pa_to_mpa(double pa) {
+    return pa * 1e-6;
+}
+constexpr double kn_to_n(double kn) {
+    return kn * 1e3;
+}
+constexpr double n_to_kn(double n) {
+    return n * 1e-3;
+}
+
+constexpr double square(double x) {
+    return x * x;
+}
+constexpr double cube(double x) {
+    return x * x * x;
+}
+constexpr double circle_area(double diameter) {
+    return pi * square(diameter) / 4;
+}
+constexpr double ring_area(double outer_diameter, double inner_diameter) {
+    return circle_area(outer_diameter) - circle_area(inner_diameter);
+}
+
+}  // namespace enginecalc

@@ -1,0 +1,40 @@
+# add_folder(<library> [USES <library>...] [PROGRAM <name>])
+#
+# Makes the current folder one library. Each main.cpp in or below it becomes a program that is named after its own
+# directory, or <name>.
+function(add_folder library)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PROGRAM" "USES")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  set(mains ${sources})
+  list(FILTER mains INCLUDE REGEX "/main\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+
+  if(sources)
+    add_library(${library} STATIC ${sources})
+    target_include_directories(${library} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${library} PUBLIC ${arg_USES})
+  else()
+    add_library(${library} INTERFACE)
+    target_link_libraries(${library} INTERFACE ${arg_USES})
+  endif()
+
+  foreach(main IN LISTS mains)
+    cmake_path(GET main PARENT_PATH directory)
+    cmake_path(GET directory FILENAME program)
+    if(arg_PROGRAM)
+      set(program ${arg_PROGRAM})
+    endif()
+    add_program(${program} ${main} ${library})
+  endforeach()
+endfunction()
+
+function(add_program program main library)
+  add_executable(${program} ${main})
+  target_link_libraries(${program} PRIVATE ${library})
+  set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROGRAM_DIR})
+  set_property(GLOBAL APPEND PROPERTY ENGINECALC_PROGRAMS ${program})
+  # Loading shared libraries would take longer than most calculations do.
+  if(NOT ENGINECALC_SANITIZE AND NOT program STREQUAL "display")
+    target_link_options(${program} PRIVATE -static)
+  endif()
+endfunction()

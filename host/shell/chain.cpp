@@ -1,0 +1,41 @@
+#include "host/shell/chain.hpp"
+
+#include "calc/frame/families.hpp"
+#include "platform/paths.hpp"
+
+namespace enginecalc::shell {
+
+std::string Step::command() const {
+    return std::string(calculation->name) + (regime != 0 ? ' ' + std::to_string(regime) : "");
+}
+
+std::string Step::title() const {
+    return std::string(calculation->title) + (regime != 0 ? ", режим " + std::to_string(regime) : "");
+}
+
+std::string Step::suffix() const {
+    return std::string(calculation->suffix) + (regime != 0 ? std::to_string(regime) : "");
+}
+
+bool Step::run(Redirection redirection) const {
+    const Arguments arguments = regime != 0 ? Arguments{std::to_string(regime)} : Arguments{};
+    return Child(sibling_program(calculation->name), arguments, redirection).wait() == calculation->exit_code;
+}
+
+Chain steps_of(const Calculation& calculation) {
+    if (calculation.regimes == Regimes::all_at_once) return {{&calculation}};
+    Chain steps;
+    for (int regime = 1; regime <= regime_count; ++regime) steps.push_back({&calculation, regime});
+    return steps;
+}
+
+Chain whole_chain(bool with_indicator) {
+    Chain chain;
+    for (const Calculation& calculation : calculations) {
+        if (calculation.name == "indicator" && !with_indicator) continue;
+        for (const Step& step : steps_of(calculation)) chain.push_back(step);
+    }
+    return chain;
+}
+
+}  // namespace enginecalc::shell

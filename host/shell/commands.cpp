@@ -1,0 +1,176 @@
+#include "host/shell/commands.hpp"
+
+#include "host/shell/headline.hpp"
+#include "host/shell/workspace.hpp"
+#include "kit/workfile/input_file.hpp"
+#include "kit/workfile/projects.hpp"
+#include "platform/console.hpp"
+#include "platform/directories.hpp"
+#include "platform/failure.hpp"
+#include "platform/format.hpp"
+#include "platform/paths.hpp"
+#include "platform/text.hpp"
+
+namespace enginecalc::shell {
+namespace {
+
+using Operands = std::span<const std::string>;
+
+constexpr std::string_view usage = R"(Enginecalc: проектные расчеты поршневых двигателей
+
+enginecalc [-C КАТАЛОГ] КОМАНДА
+
+  init                 сделать каталог рабочим: данные системы и проект demo
+  new КЛЮЧ             создать проект; ключ - четыре символа
+  use КЛЮЧ             выбрать проект
+  load ФАЙЛ            загрузить исходные данные: строки "ИДЕНТИФИКАТОР значение # название"
+  inputs               вывести исходные данные проекта в том же виде
+  set ИД ЗНАЧЕНИЕ...   записать значение
+  get ИД               вывести значение
+  calc [--indicator] [ПРОГРАММА [РЕЖИМ]]
+                       выполнить все расчеты по порядку или один из них;
+                       с --indicator кривые давления строит индикаторная диаграмма
+  show ФАЙЛ            показать таблицу результатов или файл печати
+  --help               эта справка
+)";
+
+Failure wrong_usage(const std::string& what) {
+    return Failure(what + "; см. enginecalc --help");
+}
+
+DataKey key_operand(const std::string& text) {
+    const auto key = DataKey::parse(to_code_page(text).value_or(""));
+    if (!key) throw Failure("Недопустимый ключ \"" + text + "\": нужны четыре символа, без косой черты");
+    return *key;
+}
+
+void new_project(Operands operands) {
+    create_key_files(key_operand(operands[0]), {}, true);
+}
+
+void use_project(Operands operands) {
+    const DataKey key = key_operand(operands[0]);
+    if (!project_exists(key)) throw Failure("Нет проекта " + key.utf8());
+    write_current_key(key);
+}
+
+void load(Operands operands) {
+    const auto assignments = read_input_file(operands[0]);
+    Store store(StoreVariant::b);
+    store_assignments(store, assignments, operands[0]);
+}
+
+void print_inputs(Operands) {
+    Store store(StoreVariant::b);
+    std::string text;
+    // The default engine names and labels every input.
+    for (const Assignment& input : read_input_file(installed_data_directory() + "/engines/diesel-i4.txt")) {
+        text += format("%s %-10s # ", input.id.view(), number_text(store.read(input.id))) + input.label + '\n';
+    }
+    print(text);
+}
+
+Assignment assignment_of(Operands operands) {
+    return parse_assignment(std::vector<std::string_view>(operands.begin(), operands.end()));
+}
+
+void set(Operands operands) {
+    const Assignment assignment = assignment_of(operands);
+    Store store(StoreVariant::b);
+    store_assignments(store, {&assignment, 1});
+}
+
+void get(Operands operands) {
+    std::string text;
+    for (double value : Store(StoreVariant::a).read_numbers(assignment_of(operands).id)) {
+        text += number_text(static_cast<float>(value)) + '\n';
+    }
+    print(text);
+}
+
+Chain requested_chain(Operands operands) {
+    const bool with_indicator = !operands.empty() && operands.front() == "--indicator";
+    if (with_indicator) operands = operands.subspan(1);
+    if (operands.empty()) return whole_chain(with_indicator);
+
+    const Calculation* calculation = find_calculation(operands[0]);
+    if (calculation == nullptr) throw wrong_usage("Нет расчета " + operands[0]);
+    const Chain steps = steps_of(*calculation);
+    if (operands.size() == 1) return steps;
+
+    const int regime = parse_integer(operands[1]).value_or(0);
+    const auto step = std::ranges::find(steps, regime, &Step::regime);
+    if (regime == 0 || step == steps.end() || operands.size() > 2) {
+        throw wrong_usage("У расчета " + operands[0] + " нет режима " + operands.back());
+    }
+    return {*step};
+}
+
+void calculate(Operands operands) {
+    const Chain chain = requested_chain(operands);
+    const DataKey key = DataKey::current();
+    for (auto step = chain.begin(); step != chain.end(); ++step) {
+        print(format("%-16s", step->command()) + step->title() + '\n');
+        if (step->run()) continue;
+
+        std::string message = "\nРасчет " + step->command() + " не выполнен. Устарели таблицы:";
+        for (; step != chain.end(); ++step) message += ' ' + real_path(key.result_file(step->suffix()));
+        throw Failure(message + '\n');
+    }
+    const auto figures = headline_figures(chain);
+    if (!figures.empty()) print("\nПроект " + key.utf8() + '\n');
+    for (const std::string& line : figures) print("  " + line + '\n');
+}
+
+void show(Operands operands) {
+    const std::string bytes = read_required_file(operands[0]);
+    std::string text;
+    for (std::string_view line : split_lines(bytes)) text += to_utf8_with_signs(line) + '\n';
+    print(text);
+}
+
+struct Command {
+    std::string_view name;
+    std::size_t fewest_operands;
+    std::size_t most_operands;
+    void (*carry_out)(Operands);
+};
+
+constexpr Command commands[] = {
+    {"--help", 0, 0, [](Operands) { print(usage); }},
+    {"init", 0, 0, [](Operands) { init_workspace(); }},
+    {"new", 1, 1, new_project},
+    {"use", 1, 1, use_project},
+    {"load", 1, 1, load},
+    {"inputs", 0, 0, print_inputs},
+    {"set", 2, SIZE_MAX, set},
+    {"get", 1, 1, get},
+    {"calc", 0, 3, calculate},
+    {"show", 1, 1, show},
+};
+
+}  // namespace
+
+int run_command_line(const Arguments& arguments) {
+    Operands rest = arguments;
+    if (rest.size() >= 2 && rest[0] == "-C") {
+        const std::string& directory = rest[1];
+        rest = rest.subspan(2);
+        const bool may_create = !rest.empty() && rest[0] == "init";
+        if ((may_create && !make_directory(directory)) || !change_directory(directory)) {
+            throw Failure("Нет каталога " + directory);
+        }
+    }
+    if (rest.empty()) throw wrong_usage("Не задана команда");
+
+    const auto* command = std::ranges::find(commands, rest[0], &Command::name);
+    if (command == std::end(commands)) throw wrong_usage("Нет команды " + rest[0]);
+    const Operands operands = rest.subspan(1);
+    if (operands.size() < command->fewest_operands || operands.size() > command->most_operands) {
+        throw wrong_usage("Неверное число аргументов команды " + rest[0]);
+    }
+    command->carry_out(operands);
+    return 0;
+}
+
+}  // namespace enginecalc::shell

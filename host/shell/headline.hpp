@@ -1,0 +1,10 @@
+#pragma once
+
+#include "host/shell/chain.hpp"
+
+namespace enginecalc::shell {
+
+/// A line of UTF-8 for each of the engine's main figures that these steps have just computed.
+std::vector<std::string> headline_figures(const Chain& steps);
+
+}  // namespace enginecalc::shell

@@ -1,0 +1,18 @@
+// The one place where a program's failures are caught.
+#pragma once
+
+#include <functional>
+
+#include "kit/screen/screen.hpp"
+#include "platform/child.hpp"
+
+namespace enginecalc {
+
+/// Runs `body` and returns its exit code. A `Failure` is shown on the console and over the screen; it ends the
+/// program with its own code, or with 2 where that code could be taken for `normal_exit_code` or for success.
+int run_program(int argc, char** argv, const std::function<int(const Arguments&)>& body, int normal_exit_code = 0);
+
+/// Writes a UTF-8 message in a red band across the foot of the screen.
+void draw_failure(ScreenBlock& block, std::string_view message);
+
+}  // namespace enginecalc

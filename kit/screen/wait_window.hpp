@@ -1,0 +1,23 @@
+#pragma once
+
+#include "kit/screen/screen.hpp"
+
+namespace enginecalc {
+
+/// The window with the progress bar that a calculation shows. It stays on the screen when the program ends.
+class WaitWindow {
+public:
+    explicit WaitWindow(Screen& screen) : screen_(screen) {}
+
+    /// 0 draws the window with an empty bar; a higher percentage fills the bar that far.
+    void calc_mess(int percent);
+
+private:
+    void draw_window();
+    void fill_scroll_line(int percent);
+
+    Screen& screen_;
+    Rect bar_;
+};
+
+}  // namespace enginecalc

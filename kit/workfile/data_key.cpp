@@ -1,0 +1,27 @@
+#include "kit/workfile/data_key.hpp"
+
+#include "kit/workfile/failures.hpp"
+#include "platform/code_page.hpp"
+#include "platform/file.hpp"
+
+namespace enginecalc {
+
+std::optional<DataKey> DataKey::parse(std::string_view text) {
+    const auto unfit = [](unsigned char c) { return c < ' ' || c == 127 || c == '/' || c == '\\'; };
+    if (text.size() != length || std::ranges::any_of(text, unfit)) return std::nullopt;
+    return DataKey(text);
+}
+
+DataKey DataKey::current() {
+    const auto bytes = read_file(filekodex);
+    if (!bytes) throw broken_configuration(filekodex);
+    const auto key = parse(std::string_view(*bytes).substr(0, length));
+    if (!key) throw broken_configuration(std::string(filekodex) + ": недопустимый ключ данных");
+    return *key;
+}
+
+std::string DataKey::utf8() const {
+    return to_utf8(text_);
+}
+
+}  // namespace enginecalc

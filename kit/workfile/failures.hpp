@@ -1,0 +1,22 @@
+// What can be wrong with the work files.
+#pragma once
+
+#include "kit/workfile/identifier.hpp"
+#include "platform/failure.hpp"
+
+namespace enginecalc {
+
+inline Failure broken_configuration(std::string_view file) {
+    return Failure("Нарушена конфигурация системы " + std::string(file));
+}
+
+inline Failure missing_identifier(Identifier id) {
+    return Failure("В системе отсутствует идентификатор " + id.utf8(), Failure::default_exit_code, Then::wait_for_key);
+}
+
+/// A record whose type, count or extent is not what its user needs.
+inline Failure unfit_record(Identifier id, std::string_view file, std::string_view reason) {
+    return Failure("Идентификатор " + id.utf8() + " в файле " + std::string(file) + ": " + std::string(reason));
+}
+
+}  // namespace enginecalc

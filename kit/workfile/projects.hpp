@@ -1,0 +1,36 @@
+// Finding, choosing and creating projects.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "kit/workfile/data_key.hpp"
+#include "kit/workfile/identifier.hpp"
+
+namespace enginecalc {
+
+/// The setting that says whether the interactive programs use the mouse.
+inline constexpr Identifier mouse_setting = "MOUSE ";
+inline constexpr short mouse_in_use = -1;
+
+/// The four lines, in the code page, that describe a project.
+using ServiceInfo = std::array<std::string, 4>;
+inline constexpr std::size_t longest_service_line = 59;
+
+/// The keys of the workspace's projects, their Latin letters in lower case, sorted.
+std::vector<DataKey> list_keys();
+
+bool project_exists(const DataKey& key);
+
+/// The key in the key file, or "vemo" if there is no valid one.
+DataKey read_current_key();
+
+void write_current_key(const DataKey& key);
+
+/// Four empty lines if the project's value file cannot be read.
+ServiceInfo read_service_info(const DataKey& key);
+
+/// Creates the project and makes it current. On a `Failure` the workspace is as it was.
+void create_key_files(const DataKey& key, const ServiceInfo& info, bool use_mouse);
+
+}  // namespace enginecalc

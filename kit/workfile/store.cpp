@@ -1,0 +1,139 @@
+#include "kit/workfile/store.hpp"
+
+#include <unordered_set>
+
+#include "kit/workfile/failures.hpp"
+
+namespace enginecalc {
+namespace {
+
+File open_work_file(const std::string& name, File::Mode mode) {
+    auto file = File::open(name, mode);
+    if (!file) throw broken_configuration(name);
+    return std::move(*file);
+}
+
+Directory lock_and_read(File& records, const std::string& name) {
+    const auto bytes = records.lock() ? records.read_rest() : std::nullopt;
+    if (!bytes) throw broken_configuration(name);
+    return {*bytes, RecordLayout::project};
+}
+
+template <Element T>
+std::vector<double> read_as(Store& store, const identificator& record) {
+    std::vector<T> values(std::max<int>(record.quantity, 0));
+    store.read_work<T>({&record.name, 1}, values);
+    return {values.begin(), values.end()};
+}
+
+}  // namespace
+
+Store::Store(StoreVariant variant, const DataKey& key, File::Mode mode)
+    : variant_(variant),
+      key_(key),
+      values_name_(key.filework()),
+      values_(open_work_file(values_name_, mode)),
+      records_(open_work_file(key.fileconf(), mode)),
+      directory_(lock_and_read(records_, key.fileconf())),
+      values_size_(values_.size()) {
+    // Values added to a file that was cut short would land where lost values are still expected.
+    if (mode == File::Mode::update && !directory_.records().empty()) {
+        checked_extent(directory_.records().back(), variant_, values_name_, values_size_);
+    }
+}
+
+void Store::compare_iden(std::span<const Identifier> list) {
+    std::vector<Identifier> absent;
+    std::unordered_set<Identifier, Identifier::Hash> listed;
+    for (Identifier id : list) {
+        if (directory_.find(id) == nullptr && listed.insert(id).second) absent.push_back(id);
+    }
+    if (!absent.empty()) iden_plus(absent);
+}
+
+void Store::require_shape(Identifier id, std::size_t count, std::size_t size) {
+    const identificator& record = find_or_add(id);
+    if (transfer_size(record, size, count * size) != count * size) {
+        throw unfit_record(id, values_name_, "тип или число значений не те, что нужны программе");
+    }
+}
+
+std::vector<double> Store::read_numbers(Identifier id) {
+    const identificator record = find_or_add(id);
+    switch (element_size(record.tip, variant_)) {
+        case sizeof(float): return read_as<float>(*this, record);
+        case sizeof(double): return read_as<double>(*this, record);
+        case sizeof(std::int16_t): return read_as<std::int16_t>(*this, record);
+        default: return {};
+    }
+}
+
+std::size_t Store::read_elements(std::span<const Identifier> list, std::span<char> array, std::size_t size) {
+    std::size_t done = 0;
+    for (Identifier id : list) {
+        const identificator& record = find_or_add(id);
+        const std::size_t bytes = transfer_size(record, size, array.size() - done);
+        if (!values_.read_at(record.adress0, array.subspan(done, bytes))) {
+            throw unfit_record(id, values_name_, "значения не читаются");
+        }
+        done += bytes;
+    }
+    return done / size;
+}
+
+std::size_t Store::write_elements(std::span<const Identifier> list, std::string_view array, std::size_t size) {
+    std::size_t done = 0;
+    for (Identifier id : list) {
+        const identificator& record = variant_ == StoreVariant::c ? find_or_add(id) : require_present(id);
+        const std::size_t bytes = transfer_size(record, size, array.size() - done);
+        if (!values_.write_at(record.adress0, array.substr(done, bytes))) fail_to_write(values_name_);
+        done += bytes;
+    }
+    return done / size;
+}
+
+std::size_t Store::transfer_size(const identificator& record, std::size_t size, std::size_t room) const {
+    const std::size_t bytes = checked_extent(record, variant_, values_name_, values_size_);
+    if (bytes != 0 && element_size(record.tip, variant_) != size) {
+        throw unfit_record(record.name, values_name_, "тип значений не тот, что нужен программе");
+    }
+    if (bytes > room) throw unfit_record(record.name, values_name_, "значений больше, чем принимает программа");
+    return bytes;
+}
+
+const identificator& Store::require_present(Identifier id) const {
+    const identificator* record = directory_.find(id);
+    if (record == nullptr) throw missing_identifier(id);
+    return *record;
+}
+
+const identificator& Store::find_or_add(Identifier id) {
+    if (const identificator* record = directory_.find(id)) return *record;
+    iden_plus({&id, 1});
+    return directory_.records().back();
+}
+
+void Store::iden_plus(std::span<const Identifier> absent) {
+    if (!templates_) templates_.emplace();
+
+    std::vector<identificator> added;
+    std::string values;
+    std::string records;
+    for (Identifier id : absent) {
+        const identificator& pattern = templates_->record(id);
+        added.push_back(pattern);
+        added.back().adress0 = values_size_ + values.size();
+        values += templates_->defaults(pattern, variant_);
+        append_record(records, added.back(), RecordLayout::project);
+    }
+
+    // Values first: a program killed in between leaves unused bytes, never a record without its values.
+    // The records go behind the last whole one, over what an earlier kill may have torn.
+    if (!values_.write_at(values_size_, values)) fail_to_write(values_name_);
+    values_size_ += values.size();
+    const std::size_t records_end = directory_.records().size() * static_cast<std::size_t>(RecordLayout::project);
+    if (!records_.write_at(records_end, records)) fail_to_write(key_.fileconf());
+    for (const identificator& record : added) directory_.add(record);
+}
+
+}  // namespace enginecalc

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <concepts>
+
+#include "kit/workfile/data_key.hpp"
+#include "kit/workfile/templates.hpp"
+#include "platform/file.hpp"
+
+namespace enginecalc {
+
+template <class T>
+concept Element = std::same_as<T, float> || std::same_as<T, double> || std::same_as<T, std::int16_t>;
+
+/// One operation on a project: its work files stay open and locked while the object lives, so let it die before
+/// waiting for a person or a child program, and never hold two.
+///
+///     const auto page = Store(StoreVariant::b).read<std::int16_t>("NPAGE ");
+class Store {
+public:
+    /// `update` needs the right to write the project's files.
+    explicit Store(StoreVariant variant, const DataKey& key = DataKey::current(), File::Mode mode = File::Mode::update);
+
+    const DataKey& key() const { return key_; }
+    const Directory& directory() const { return directory_; }
+
+    /// Reads the elements of the listed identifiers end to end, adding what the project lacks; returns their number.
+    template <Element T>
+    std::size_t read_work(std::span<const Identifier> list, std::span<T> values) {
+        return read_elements(list, {reinterpret_cast<char*>(values.data()), values.size_bytes()}, sizeof(T));
+    }
+
+    /// The reverse. An identifier that the project lacks is a `Failure`, except in variant C.
+    template <Element T>
+    std::size_t write_work(std::span<const Identifier> list, std::span<const T> values) {
+        return write_elements(list, {reinterpret_cast<const char*>(values.data()), values.size_bytes()}, sizeof(T));
+    }
+
+    /// Adds from the templates every listed identifier that the project lacks.
+    void compare_iden(std::span<const Identifier> list);
+
+    /// One identifier, which must have exactly this many elements.
+    template <Element T>
+    void read(Identifier id, std::span<T> values) {
+        require_shape(id, values.size(), sizeof(T));
+        read_work<T>({&id, 1}, values);
+    }
+
+    template <Element T>
+    void write(Identifier id, std::span<const T> values) {
+        if (variant_ != StoreVariant::c) require_present(id);
+        require_shape(id, values.size(), sizeof(T));
+        write_work<T>({&id, 1}, values);
+    }
+
+    template <Element T = float>
+    T read(Identifier id) {
+        T value{};
+        read<T>(id, {&value, 1});
+        return value;
+    }
+
+    template <Element T>
+    void write(Identifier id, T value) {
+        write<T>(id, std::span<const T>(&value, 1));
+    }
+
+    /// Adds the identifier if need be; a `Failure` unless it holds `count` elements of `size` bytes.
+    void require_shape(Identifier id, std::size_t count, std::size_t size);
+
+    /// Every element of an identifier of any type.
+    std::vector<double> read_numbers(Identifier id);
+
+private:
+    std::size_t read_elements(std::span<const Identifier> list, std::span<char> array, std::size_t size);
+    std::size_t write_elements(std::span<const Identifier> list, std::string_view array, std::size_t size);
+
+    /// The bytes that the record moves to or from an array with `room` bytes left for elements of `size` bytes.
+    std::size_t transfer_size(const identificator& record, std::size_t size, std::size_t room) const;
+
+    const identificator& require_present(Identifier id) const;
+    const identificator& find_or_add(Identifier id);
+    void iden_plus(std::span<const Identifier> absent);
+
+    StoreVariant variant_;
+    DataKey key_;
+    std::string values_name_;
+    File values_;
+    File records_;
+    Directory directory_;
+    std::uint64_t values_size_;
+    std::optional<Templates> templates_;  ///< read when first needed
+};
+
+}  // namespace enginecalc

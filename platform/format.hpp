@@ -1,0 +1,55 @@
+// printf-style formatting into the code page, checked while compiling.
+#pragma once
+
+#include <span>
+#include <type_traits>
+#include <variant>
+
+#include "platform/code_page.hpp"
+
+namespace enginecalc {
+
+using FormatArgument = std::variant<double, std::string_view>;
+
+/// A UTF-8 literal with one conversion for each argument: %s for a text in the code page; %f, %e, %g or %d for a
+/// number of any type, which %d truncates. Flags, width and precision are those of printf.
+template <class... Args>
+struct FormatLiteral : EncodedLiteral<128> {
+    template <std::size_t N>
+    consteval FormatLiteral(const char (&literal)[N]) : EncodedLiteral(literal) {
+        const std::array<bool, sizeof...(Args)> is_number{std::is_arithmetic_v<Args>...};
+        const auto one_of = [](std::string_view set, char c) { return std::ranges::count(set, c) != 0; };
+        std::size_t used = 0;
+        for (std::size_t at = 0; at < size; ++at) {
+            if (bytes[at] != '%' || bytes.at(++at) == '%') continue;
+            while (one_of("-+ .0123456789", bytes.at(at))) ++at;
+            if (!one_of(is_number.at(used++) ? "fegd" : "s", bytes[at]))
+                throw "the conversion does not fit its argument";
+        }
+        if (used != is_number.size()) throw "more arguments than conversions";
+    }
+};
+
+template <class... Args>
+using Format = FormatLiteral<std::type_identity_t<Args>...>;
+
+template <class T>
+FormatArgument format_argument(const T& value) {
+    if constexpr (std::is_arithmetic_v<T>) {
+        return static_cast<double>(value);
+    } else {
+        return std::string_view(value);
+    }
+}
+
+/// What `format` does after its checks.
+std::string format_checked(std::string_view pattern, std::span<const FormatArgument> arguments);
+
+/// `format("Страница %3d", page)`, in the code page.
+template <class... Args>
+std::string format(const Format<Args...>& pattern, const Args&... args) {
+    const std::array<FormatArgument, sizeof...(Args)> arguments{format_argument(args)...};
+    return format_checked(pattern.view(), arguments);
+}
+
+}  // namespace enginecalc

@@ -1,0 +1,76 @@
+#include "platform/paths.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/code_page.hpp"
+#include "platform/directories.hpp"
+
+namespace enginecalc {
+namespace {
+
+bool exists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+bool is_program(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+/// `directory` is real and is empty or ends with a slash.
+std::string real_entry(const std::string& directory, const std::string& name) {
+    if (name.empty() || exists(directory + name)) return name;
+    const std::string wanted = lower_case_utf8(name);
+    for (const std::string& entry : list_real_directory(directory.empty() ? "." : directory)) {
+        if (entry.size() == name.size() && lower_case_utf8(entry) == wanted) return entry;
+    }
+    return name;
+}
+
+std::string program_directory() {
+    std::string path(PATH_MAX, '\0');
+    path.resize(std::max<ssize_t>(readlink("/proc/self/exe", path.data(), path.size()), 0));
+    return path.substr(0, path.rfind('/'));
+}
+
+}  // namespace
+
+std::string real_path(std::string_view name) {
+    std::string spelled(name);
+    std::ranges::replace(spelled, '\\', '/');
+    if (exists(spelled)) return spelled;
+
+    std::string path;
+    for (std::size_t start = 0;;) {
+        const auto slash = spelled.find('/', start);
+        path += real_entry(path, spelled.substr(start, slash - start));
+        if (slash == spelled.npos) return path;
+        path += '/';
+        start = slash + 1;
+    }
+}
+
+std::string program_path(std::string_view name) {
+    constexpr std::string_view extension = ".exe";
+    if (lower_case_utf8(name).ends_with(extension)) name.remove_suffix(extension.size());
+    if (std::string in_workspace = real_path(name); is_program(in_workspace)) return in_workspace;
+    return sibling_program(lower_case_utf8(name.substr(name.find_last_of("/\\") + 1)));
+}
+
+std::string sibling_program(std::string_view name) {
+    return program_directory() + '/' + std::string(name);
+}
+
+std::string installed_data_directory() {
+    return program_directory() + "/../share";
+}
+
+bool change_directory(std::string_view name) {
+    return chdir(real_path(name).c_str()) == 0;
+}
+
+}  // namespace enginecalc

@@ -1,0 +1,24 @@
+// From the names that the programs use to real paths. All names are UTF-8.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace enginecalc {
+
+/// The real path of a name such as "WORKFILE\workmoni.dat": either slash, any letter case, the exact spelling first.
+/// What does not exist yet keeps its spelling.
+std::string real_path(std::string_view name);
+
+/// "help\help.exe" is help/help in the workspace if that exists, otherwise help beside the running program.
+std::string program_path(std::string_view name);
+
+/// The program of this name beside the running one.
+std::string sibling_program(std::string_view name);
+
+/// The directory of the installed data: templates, menus, help texts, sample engines.
+std::string installed_data_directory();
+
+[[nodiscard]] bool change_directory(std::string_view name);
+
+}  // namespace enginecalc

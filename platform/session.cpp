@@ -1,0 +1,59 @@
+#include "platform/session.hpp"
+
+#include <csignal>
+
+#include "platform/child.hpp"
+#include "platform/failure.hpp"
+#include "platform/paths.hpp"
+
+namespace enginecalc {
+namespace {
+
+std::optional<SharedScreen> screen;
+std::optional<Child> display;
+volatile std::sig_atomic_t stop_signal = 0;
+
+/// These signals interrupt the next wait instead of killing the program, so that it can remove its temporary files.
+void catch_stop_signals() {
+    struct sigaction action {};
+    action.sa_handler = [](int number) { stop_signal = number; };
+    for (int number : {SIGINT, SIGTERM, SIGHUP}) sigaction(number, &action, nullptr);
+}
+
+void open_window() {
+    using namespace std::chrono_literals;
+    screen.emplace(SharedScreen::create());
+    display.emplace(sibling_program("display"), Arguments{});
+    while (screen->block().audience == Audience::nobody) {
+        if (display->exit_code()) {
+            throw Failure(" Graphics System Error: Graphics hardware not detected\n", 1);
+        }
+        screen->sleep_after(screen->block().deliveries, 5ms);
+    }
+}
+
+}  // namespace
+
+SharedScreen& join_screen(Fallback fallback) {
+    if (screen) return *screen;
+
+    if (auto inherited = SharedScreen::inherit()) {
+        screen.emplace(std::move(*inherited));
+    } else if (fallback == Fallback::open_window) {
+        open_window();
+    } else {
+        screen.emplace(SharedScreen::create_private());
+    }
+    if (fallback == Fallback::open_window) catch_stop_signals();
+    return *screen;
+}
+
+SharedScreen* joined_screen() {
+    return screen ? &*screen : nullptr;
+}
+
+bool told_to_stop() {
+    return stop_signal != 0;
+}
+
+}  // namespace enginecalc

@@ -1,0 +1,23 @@
+// The look that the interactive programs share.
+#pragma once
+
+#include "kit/screen/screen.hpp"
+
+namespace enginecalc {
+
+/// Grey frames with bevels of two pixels, the face left as it is.
+inline constexpr FrameChange grey_frames{Colour::white, Colour::dark_grey, Colour::light_grey, 2, 2, false};
+
+/// Sets the grid of 25 × 80 cells, black letters and `grey_frames`.
+void use_common_style(Screen& screen);
+
+/// A rectangle whose edges are given as fractions of the highest coordinates.
+Rect screen_fraction(const Screen& screen, double left, double top, double right, double bottom);
+
+/// A grey window: a wide raised edge and, `groove` pixels inside it, a narrow sunk one.
+void draw_dialog_window(Screen& screen, Rect outline, int groove = 8);
+
+/// Writes at a cell counted from the top left corner of `box`; viewport and font colour stay as they are.
+void write_in(Screen& screen, Rect box, Cell cell, std::string_view text, Colour colour = Colour::black);
+
+}  // namespace enginecalc

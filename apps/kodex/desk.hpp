@@ -1,0 +1,14 @@
+#pragma once
+
+#include "apps/kodex/line_editor.hpp"
+
+namespace enginecalc::kodex {
+
+/// What all windows of the program share.
+struct Desk {
+    Screen& screen;
+    Mouse mouse{screen};
+    LineEditor editor{screen, mouse};
+};
+
+}  // namespace enginecalc::kodex

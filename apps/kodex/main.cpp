@@ -1,0 +1,54 @@
+// kodex [OPTION]: chooses or creates the current project. With an option it draws over the caller's screen:
+// "1" shows the first picture only when it is complete, "2" uses the mouse.
+#include "apps/kodex/key_screen.hpp"
+#include "kit/screen/program.hpp"
+#include "kit/workfile/store.hpp"
+#include "platform/bytes.hpp"
+#include "platform/failure.hpp"
+#include "ui/kit/launch.hpp"
+#include "ui/kit/layout.hpp"
+
+namespace enginecalc::kodex {
+namespace {
+
+constexpr int key_set = 0;
+constexpr int cancelled = 1;
+
+/// Before there is a project, the templates say what a new one would hold.
+bool wants_mouse() {
+    if (file_exists(filekodex) && project_exists(read_current_key())) return project_wants_mouse();
+    const Templates templates;
+    const std::string_view setting = templates.defaults(templates.record(mouse_setting), StoreVariant::b);
+    return setting.size() == sizeof mouse_in_use && ByteReader(setting).take<short>() == mouse_in_use;
+}
+
+int manage_keys(Screen& screen, std::string_view option) {
+    Desk desk{screen};
+    if (option == "2") desk.mouse.mouse_reset(wants_mouse);
+    use_common_style(screen);
+    screen.text.vemo_setbkcolor(Colour::cyan);
+
+    const Palette palette = screen.raster.palette();
+    if (option == "1") screen.raster.set_palette({});
+    KeyScreen key_screen(desk);
+    screen.raster.set_palette(palette);
+    return key_screen.run() ? key_set : cancelled;
+}
+
+int run(const Arguments& arguments) {
+    const bool has_option = arguments.size() == 1;
+    Screen screen = start_graphics(has_option ? GraphicsStart::keep_screen : GraphicsStart::plain, GlyphSet::kodex);
+    try {
+        return manage_keys(screen, has_option ? arguments.front() : "");
+    } catch (const Failure& failure) {
+        // The window may close with this program, and the user must learn that no key was set.
+        throw Failure(failure.what(), failure.exit_code(), Then::wait_for_key);
+    }
+}
+
+}  // namespace
+}  // namespace enginecalc::kodex
+
+int main(int argc, char** argv) {
+    return enginecalc::run_program(argc, argv, enginecalc::kodex::run);
+}

@@ -12,7 +12,7 @@ constexpr int most_rows = 18;
 
 // In pixels.
 constexpr int margin = 12;  // from the window's edge to its contents
-constexpr int padding = 4;  // from the page's edge to its text
+constexpr int padding = 8;  // from the page's edge to its text
 constexpr int gap = 6;      // between the page and a row of buttons, their bevels included
 
 struct Button {

@@ -14,7 +14,7 @@ class Identifier {
 public:
     static constexpr std::size_t length = 6;
 
-    consteval Identifier(const char (&literal)[length + 1]) { std::copy_n(literal, length, characters_.begin()); }
+    constexpr Identifier(const char (&literal)[length + 1]) { std::copy_n(literal, length, characters_.begin()); }
 
     /// A shorter name is padded with blanks, a longer one cut.
     constexpr explicit Identifier(std::string_view name) {

@@ -1,0 +1,77 @@
+#include "tests/support/workspace.hpp"
+
+namespace enginecalc {
+namespace {
+
+using namespace test;
+using ::testing::Not;
+
+class Commands : public ::testing::Test {
+protected:
+    std::string succeeds(const Arguments& arguments) const {
+        const Outcome outcome = workspace.run("enginecalc", arguments);
+        EXPECT_EQ(outcome.exit_code, 0) << outcome.output;
+        return outcome.output;
+    }
+
+    Workspace workspace;
+};
+
+TEST_F(Commands, InputsOfOneProjectLoadIntoAnother) {
+    workspace.load_engine("diesel-v8");
+    succeeds({"set", "AB0016", "121,5"});
+    const std::string inputs = succeeds({"inputs"});
+    EXPECT_THAT(inputs, HasSubstr("AB0016 121.5      # Диаметр цилиндра [мм]\n"));
+    replace_file("saved.txt", inputs);
+
+    succeeds({"new", "проб"});
+    EXPECT_EQ(succeeds({"get", "AB0016"}), "110\n");
+    succeeds({"load", "saved.txt"});
+    EXPECT_EQ(succeeds({"inputs"}), inputs);
+}
+
+TEST_F(Commands, InitOverwritesNothing) {
+    succeeds({"set", "AB0016", "120"});
+    succeeds({"new", "next"});
+    replace_file("engines/diesel-v8.txt", "mine");
+    succeeds({"init"});
+    EXPECT_EQ(read_file("engines/diesel-v8.txt"), "mine");
+    EXPECT_EQ(read_file("workfile/workmoni.dat"), "next");
+    succeeds({"use", "demo"});
+    EXPECT_EQ(workspace.get("AB0016"), 120);
+
+    succeeds({"-C", "deep/er", "init"});
+    EXPECT_EQ(succeeds({"-C", "deep/er", "get", "MOUSE"}), "-1\n");
+}
+
+TEST_F(Commands, LoadChecksTheWholeFileFirstAndNamesTheLine) {
+    for (const char* line :
+         {"AB0015 six", "AB0015", "AB0015 1 2", "AB0015 1e39", "NOSUCH 1", "AB00150 1", "PAGE 0.5"}) {
+        replace_file("bad.txt", std::string("AB0016 120 # fine\n\n") + line + '\n');
+        EXPECT_THAT(workspace.refusal("enginecalc load bad.txt"), HasSubstr("bad.txt, строка 3")) << line;
+        EXPECT_EQ(workspace.get("AB0016"), 110);
+    }
+}
+
+TEST_F(Commands, WrongUseFails) {
+    for (std::string words : {"frobnicate", "new demo", "new a/bc", "new abc", "use none", "get", "get NOSUCH",
+                              "calc none", "calc techspec 1", "calc thermal 7", "show absent", "-C absent inputs"}) {
+        EXPECT_NE(workspace.refusal("enginecalc " + words), "");
+    }
+}
+
+TEST_F(Commands, CalcStopsAtTheFirstFailureAndSaysWhatIsOutOfDate) {
+    workspace.set("AB0016", 0);
+    const std::string output = workspace.refusal("enginecalc calc");
+    EXPECT_THAT(output, HasSubstr("AB0016 = 0"));
+    EXPECT_THAT(output, HasSubstr("Устарели таблицы: result/demoAB.res result/demoed.res"));
+    EXPECT_THAT(output, Not(HasSubstr("valvedyn")));
+}
+
+TEST_F(Commands, ShowPrintsTheSignsOfTheFont) {
+    EXPECT_THAT(succeeds({"calc", "techspec"}), HasSubstr("124.9 мм"));
+    EXPECT_THAT(succeeds({"show", "RESULT\\demoab.res"}), HasSubstr("... ε [-] │   16.00    │\n"));
+}
+
+}  // namespace
+}  // namespace enginecalc

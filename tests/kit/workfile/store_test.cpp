@@ -1,0 +1,209 @@
+#include "kit/workfile/store.hpp"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "calc/frame/families.hpp"
+#include "kit/workfile/projects.hpp"
+#include "platform/failure.hpp"
+#include "tests/support/workspace.hpp"
+
+namespace {
+/// When positive, the process dies at that write, having written `share_written` of it.
+int fatal_write = 0;
+double share_written = 0;
+}  // namespace
+
+// The linker routes the store's writes through here.
+extern "C" ssize_t __wrap_pwrite(int file, const void* bytes, size_t count, off_t offset) {
+    if (fatal_write > 0 && --fatal_write == 0) {
+        pwrite64(file, bytes, static_cast<size_t>(count * share_written), offset);
+        raise(SIGKILL);
+    }
+    return pwrite64(file, bytes, count, offset);
+}
+
+namespace enginecalc {
+namespace {
+
+using namespace test;
+using ::testing::Each;
+using ::testing::ElementsAre;
+using ::testing::ThrowsMessage;
+
+const std::string directory_file = "workfile/demofile.cfg";
+const std::string value_file = "workfile/demofile.dat";
+
+pid_t in_child_process(auto work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        work();
+        _exit(0);
+    }
+    return child;
+}
+
+bool ended_normally(pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status == 0;
+}
+
+class Project : public ::testing::Test {
+protected:
+    /// Gives a template record another type.
+    static void retype(Identifier id, char tip) {
+        std::string records = read_required_file(filestartconf);
+        records.at(records.find(id.view()) + Identifier::length) = tip;
+        replace_file(filestartconf, records);
+    }
+
+    Workspace workspace;
+};
+
+TEST_F(Project, FirstReadAppendsTheRecordAndItsDefaults) {
+    create_key_files(*DataKey::parse("ab12"), {"one", "", "three", ""}, false);
+    EXPECT_EQ(Store(StoreVariant::b).read("AB0016"), 110);
+
+    using namespace std::string_literals;
+    EXPECT_EQ(read_file("workfile/ab12file.cfg"),
+              "MOUSE i\0\1\0\x0C\0\0\0\0\0\0\0"
+              "AB0016f\0\1\0\x0E\0\0\0\0\0\0\0"s);
+    EXPECT_EQ(read_file("workfile/ab12file.dat"), "one\0\0three\0\0\0\0\0\0\xDC\x42"s);
+}
+
+TEST_F(Project, ListsFillTheArrayEndToEndAndPassOverUnknownTypes) {
+    retype("AB0005", '?');
+    Store store(StoreVariant::a);
+    const auto list = identifier_list("AB0016AB0005AB0015");
+    std::array<float, 3> values{-1, -1, -1};
+    EXPECT_EQ(store.read_work<float>(list, values), 2);
+    EXPECT_THAT(values, ElementsAre(110, 4, -1));
+
+    store.write_work<float>(list, std::array<float, 2>{120, 6});
+    EXPECT_EQ(store.read("AB0015"), 6);
+}
+
+TEST_F(Project, VariantsDifferInTypeKAndInWritingWhatIsMissing) {
+    retype("NPAGE ", 'k');
+    EXPECT_THAT(Store(StoreVariant::a).read_numbers("NPAGE "), ElementsAre(1));
+    EXPECT_TRUE(Store(StoreVariant::b).read_numbers("NPAGE ").empty());
+
+    for (StoreVariant variant : {StoreVariant::a, StoreVariant::b}) {
+        EXPECT_THAT([&] { Store(variant).write("AB0016", 1.0F); },
+                    ThrowsMessage<Failure>("В системе отсутствует идентификатор AB0016"));
+    }
+    Store(StoreVariant::c).write("AB0016", 1.0F);
+    EXPECT_EQ(workspace.get("AB0016"), 1);
+}
+
+TEST_F(Project, RefusesWhatDoesNotFitTheCallersArray) {
+    Store store(StoreVariant::c);
+    std::array<float, 7> seven{};
+    const auto naming = [](const char* id) { return ThrowsMessage<Failure>(HasSubstr(id)); };
+    EXPECT_THAT([&] { store.read_work<float>(identifier_list("BB0001BB0002"), seven); }, naming("BB0002"));
+    EXPECT_THAT([&] { store.write<float>("BB0001", seven); }, naming("BB0001"));
+    EXPECT_THAT([&] { store.read<float>("MOUSE "); }, naming("MOUSE "));
+    EXPECT_THAT([&] { store.read("NOSUCH"); }, naming("отсутствует идентификатор NOSUCH"));
+}
+
+TEST_F(Project, SurvivesAWriterKilledAtAnyOfItsWrites) {
+    const auto writer = [] {
+        Store store(StoreVariant::c);
+        store.compare_iden(identifier_list("AB0001AB0004PIN100"));
+        store.read("AB0016");
+    };
+    const std::string directory = read_required_file(directory_file);
+    const std::string values = read_required_file(value_file);
+
+    for (int write = 1; write <= 4; ++write) {
+        for (double share : {0.0, 0.4, 0.99, 1.0}) {
+            replace_file(directory_file, directory);
+            replace_file(value_file, values);
+            ASSERT_FALSE(ended_normally(in_child_process([&] {
+                fatal_write = write;
+                share_written = share;
+                writer();
+            })));
+
+            workspace.set("AB0015", 6);
+            EXPECT_EQ(workspace.get("AB0001"), 16);
+            EXPECT_EQ(workspace.get("AB0004"), 2200);
+            EXPECT_EQ(workspace.get("AB0016"), 110);
+            EXPECT_THAT(workspace.get_array("PIN100"), Each(0));
+            EXPECT_EQ(workspace.get("AB0015"), 6);
+            EXPECT_EQ(read_required_file(directory_file).size(), 6 * 18);
+        }
+    }
+}
+
+TEST_F(Project, WritersSideBySideLoseNothing) {
+    const auto mark = [](int regime, int cylinder) { return 100.0F * regime + cylinder; };
+    std::vector<pid_t> writers;
+    for (int regime = 1; regime <= regime_count; ++regime) {
+        writers.push_back(in_child_process([&] {
+            for (int cylinder = 1; cylinder <= most_cylinders; ++cylinder) {
+                workspace.set_array(pressure_id(regime, cylinder), std::vector(720, mark(regime, cylinder)));
+                Store store(StoreVariant::c);
+                store.write("ISL001", store.read("ISL001") + 1);
+            }
+        }));
+    }
+    for (pid_t writer : writers) EXPECT_TRUE(ended_normally(writer));
+
+    EXPECT_EQ(workspace.get("ISL001"), regime_count * most_cylinders);
+    for (int regime = 1; regime <= regime_count; ++regime) {
+        for (int cylinder = 1; cylinder <= most_cylinders; ++cylinder) {
+            EXPECT_THAT(workspace.get_array(pressure_id(regime, cylinder)), Each(mark(regime, cylinder)));
+        }
+    }
+}
+
+TEST(DamagedFile, EndsTheProgramWithAMessage) {
+    struct Case {
+        std::string file;
+        std::optional<std::string> bytes;  ///< nothing: the file is removed
+        std::string message;
+    };
+    using namespace std::string_literals;
+    const Case cases[] = {
+        {"workfile/workmoni.dat", std::nullopt, "Нарушена конфигурация системы workfile\\workmoni.dat"},
+        {"workfile/workmoni.dat", "dem", "недопустимый ключ"},
+        {"workfile/workmoni.dat", "../x", "недопустимый ключ"},
+        {"workfile/workmoni.dat", "de\nm", "недопустимый ключ"},
+        {"workfile/workmoni.dat", "nonesuch", "Нарушена конфигурация системы workfile\\nonefile.dat"},
+        {directory_file, std::nullopt, "Нарушена конфигурация системы workfile\\demofile.cfg"},
+        {directory_file, "AB0001f\0\xFF\xFF\0\0\0\0\0\0\0\0"s, "AB0001"},
+        {directory_file, "AB0001f\0\1\0\xFF\xFF\xFF\xFF\0\0\0\0"s, "AB0001"},
+        {directory_file, "AB0001f\0\2\0\0\0\0\0\0\0\0\0"s, "AB0001"},
+        {directory_file, "AB0001d\0\1\0\0\0\0\0\0\0\0\0"s, "AB0001"},
+        {directory_file, "AB0001?\0\1\0\0\0\0\0\0\0\0\0"s, "AB0001"},
+        {value_file, "cut", "MOUSE "},
+        {"monitor/workfile.cfg", std::nullopt, "Нарушена конфигурация системы monitor\\workfile.cfg"},
+        {"monitor/workfile.cfg", "torn", "В системе отсутствует идентификатор AB0001"},
+        {"monitor/workfile.dat", std::nullopt, "Нарушена конфигурация системы monitor\\workfile.dat"},
+        {"monitor/workfile.dat", "cut", "AB0001"},
+    };
+    for (const auto& [file, bytes, message] : cases) {
+        const Workspace workspace;
+        bytes ? replace_file(file, *bytes) : remove_file(file);
+        EXPECT_THAT(workspace.refusal("techspec"), HasSubstr(message)) << file;
+    }
+}
+
+TEST_F(Project, CreationOverwritesNothingAndLeavesNothingWhenItFails) {
+    workspace.set("AB0016", 120);
+    EXPECT_THROW(create_key_files(*DataKey::parse("DEMO"), {}, true), Failure);
+    EXPECT_THROW(create_key_files(*DataKey::parse("a  b"), {}, true), Failure);
+    remove_file(filestartconf);
+    EXPECT_THROW(create_key_files(*DataKey::parse("next"), {}, true), Failure);
+
+    EXPECT_THAT(list_keys(), ElementsAre(DataKey::parse("demo")));
+    EXPECT_FALSE(project_exists(*DataKey::parse("next")));
+    EXPECT_EQ(workspace.get("AB0016"), 120);
+}
+
+}  // namespace
+}  // namespace enginecalc

@@ -63,6 +63,13 @@ std::optional<Rect> Picture::find(std::string_view text, GlyphSet glyphs) const 
     return std::nullopt;
 }
 
+std::optional<Rect> Picture::locate(std::string_view text) const {
+    for (GlyphSet glyphs : {GlyphSet::plotter, GlyphSet::standard, GlyphSet::kodex}) {
+        if (auto place = find(text, glyphs)) return place;
+    }
+    return std::nullopt;
+}
+
 void Picture::save(std::string_view name) const {
     const char* directory = std::getenv("ENGINECALC_PICTURES");
     if (directory == nullptr) return;

@@ -17,6 +17,8 @@ struct Picture {
 
     /// Where a UTF-8 text stands, drawn in one colour at the cell size of the 25 × 80 grid.
     std::optional<Rect> find(std::string_view text, GlyphSet glyphs = GlyphSet::plotter) const;
+    /// The same in any of the usual glyph sets.
+    std::optional<Rect> locate(std::string_view text) const;
 
     /// Writes NAME.ppm into the directory that ENGINECALC_PICTURES names, if it is set.
     void save(std::string_view name) const;

@@ -63,14 +63,6 @@ void ScreenDriver::close_window() {
     program_->wait();
 }
 
-std::optional<Rect> ScreenDriver::locate(std::string_view text) const {
-    const Picture shown = picture();
-    for (GlyphSet glyphs : {GlyphSet::plotter, GlyphSet::standard, GlyphSet::kodex}) {
-        if (auto place = shown.find(text, glyphs)) return place;
-    }
-    return std::nullopt;
-}
-
 std::string ScreenDriver::output() const {
     return read_required_file(log_);
 }

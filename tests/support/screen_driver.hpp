@@ -30,7 +30,7 @@ public:
     Picture picture() const { return Picture(block()); }
     /// UTF-8, in any of the usual glyph sets.
     bool shows(std::string_view text) const { return locate(text).has_value(); }
-    std::optional<Rect> locate(std::string_view text) const;
+    std::optional<Rect> locate(std::string_view text) const { return picture().locate(text); }
 
     /// Nothing while the program runs.
     std::optional<int> exit_code() { return program_->exit_code(); }

@@ -1,0 +1,40 @@
+// printer START PAGE: the printer driver. Hands a finished page to the system's `lp` and ends with its status.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include "kit/screen/program.hpp"
+#include "platform/code_page.hpp"
+#include "platform/failure.hpp"
+#include "platform/file.hpp"
+#include "platform/text.hpp"
+
+namespace enginecalc {
+namespace {
+
+std::string printable_text(std::string_view page) {
+    std::string text;
+    for (const std::string_view line : split_lines(page)) text += to_utf8_with_signs(line) + '\n';
+    return text;
+}
+
+/// Through a file in memory, so that a page can be printed when the disk is full.
+bool make_standard_input(std::string_view text) {
+    const int file = memfd_create("page", 0);
+    return file >= 0 && pwrite(file, text.data(), text.size(), 0) == std::ssize(text) && dup2(file, STDIN_FILENO) >= 0;
+}
+
+int print_page(const Arguments& arguments) {
+    if (arguments.size() != 2) throw Failure("Запуск: printer 2 ФАЙЛ_СТРАНИЦЫ");
+    const std::string page = read_required_file(arguments[1]);
+
+    // At 12 characters to the inch the 80 columns of the frame fit an A4 sheet.
+    if (make_standard_input(printable_text(page))) execlp("lp", "lp", "-o", "cpi=12", nullptr);
+    throw Failure("Не могу запустить программу печати lp");
+}
+
+}  // namespace
+}  // namespace enginecalc
+
+int main(int argc, char** argv) {
+    return enginecalc::run_program(argc, argv, enginecalc::print_page);
+}

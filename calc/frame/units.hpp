@@ -43,6 +43,14 @@ constexpr double kn_to_n(double kn) {
 constexpr double n_to_kn(double n) {
     return n * 1e-3;
 }
+constexpr double n_to_mn(double n) {
+    return n * 1e-6;
+}
+
+/// In kg, of a volume in mm³ at a density in kg/m³.
+constexpr double mass_of(double volume, double density) {
+    return mm3_to_m3(volume) * density;
+}
 
 constexpr double square(double x) {
     return x * x;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "apps/kodex/line_editor.hpp"
+#include "ui/kit/line_editor.hpp"
 
 namespace enginecalc::kodex {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apps/kodex/desk.hpp"
+#include "apps/kodex/key_filter.hpp"
 #include "apps/kodex/window.hpp"
 #include "kit/workfile/projects.hpp"
 
@@ -28,7 +29,7 @@ private:
     Desk& desk_;
     std::vector<DataKey> keys_ = list_keys();
     Window window_;
-    EditedLine typed_{DataKey::length, Filter::key_characters};
+    EditedLine typed_{DataKey::length, filter_key};
 };
 
 }  // namespace enginecalc::kodex

@@ -36,7 +36,7 @@ void show_service_info(Screen& screen, const ServiceInfo& info) {
 std::optional<ServiceInfo> enter_service_info(Desk& desk) {
     Window window(desk.screen, panel_of(desk.screen),
                   {.f1 = Topic::service_info, .ctrl_f1 = Topic::service_line, .right_click = {Topic::service_line}});
-    const EditedLine empty_line(longest_service_line, Filter::any_character);
+    const EditedLine empty_line(longest_service_line);
     ServiceInfo info;
     const int last = static_cast<int>(info.size()) - 1;
 

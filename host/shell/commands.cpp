@@ -1,6 +1,8 @@
 #include "host/shell/commands.hpp"
 
+#include "host/shell/desktop.hpp"
 #include "host/shell/headline.hpp"
+#include "host/shell/input_groups.hpp"
 #include "host/shell/workspace.hpp"
 #include "kit/workfile/input_file.hpp"
 #include "kit/workfile/projects.hpp"
@@ -18,7 +20,9 @@ using Operands = std::span<const std::string>;
 
 constexpr std::string_view usage = R"(Enginecalc: проектные расчеты поршневых двигателей
 
-enginecalc [-C КАТАЛОГ] КОМАНДА
+enginecalc [-C КАТАЛОГ] [КОМАНДА]
+
+Без команды открывается окно с меню.
 
   init                 сделать каталог рабочим: данные системы и проект demo
   new КЛЮЧ             создать проект; ключ - четыре символа
@@ -63,8 +67,7 @@ void load(Operands operands) {
 void print_inputs(Operands) {
     Store store(StoreVariant::b);
     std::string text;
-    // The default engine names and labels every input.
-    for (const Assignment& input : read_input_file(installed_data_directory() + "/engines/diesel-i4.txt")) {
+    for (const Assignment& input : labelled_inputs()) {
         text += format("%s %-10s # ", input.id.view(), number_text(store.read(input.id))) + input.label + '\n';
     }
     print(text);
@@ -161,7 +164,10 @@ int run_command_line(const Arguments& arguments) {
             throw Failure("Нет каталога " + directory);
         }
     }
-    if (rest.empty()) throw wrong_usage("Не задана команда");
+    if (rest.empty()) {
+        run_desktop();
+        return 0;
+    }
 
     const auto* command = std::ranges::find(commands, rest[0], &Command::name);
     if (command == std::end(commands)) throw wrong_usage("Нет команды " + rest[0]);

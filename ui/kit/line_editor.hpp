@@ -1,9 +1,9 @@
 #pragma once
 
-#include "apps/kodex/edited_line.hpp"
+#include "ui/kit/edited_line.hpp"
 #include "ui/kit/events.hpp"
 
-namespace enginecalc::kodex {
+namespace enginecalc {
 
 /// Edits lines on the screen, under a blinking cursor. Insert mode lasts from one line to the next.
 class LineEditor {
@@ -28,4 +28,4 @@ private:
     Typing typing_ = Typing::overwrite;
 };
 
-}  // namespace enginecalc::kodex
+}  // namespace enginecalc

@@ -1,20 +1,6 @@
-#include "apps/kodex/edited_line.hpp"
+#include "ui/kit/edited_line.hpp"
 
-#include "platform/code_page.hpp"
-
-namespace enginecalc::kodex {
-
-std::optional<char> filter_key(char typed, Filter filter) {
-    if (filter == Filter::any_character || typed == '*' || (typed >= '0' && typed <= '9')) return typed;
-
-    // What the keys from A to Z give in both layouts.
-    constexpr std::string_view alphabets[] = {"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
-                                              "фисвуапршолдьтщзйкыегмцчня"_cp, "ФИСВУАПРШОЛДЬТЩЗЙКЫЕГМЦЧНЯ"_cp};
-    for (std::string_view letters : alphabets) {
-        if (const auto at = letters.find(typed); at != letters.npos) return alphabets[0][at];
-    }
-    return std::nullopt;
-}
+namespace enginecalc {
 
 void EditedLine::set_text(std::string_view text) {
     const std::size_t cells = cells_.size();
@@ -22,7 +8,7 @@ void EditedLine::set_text(std::string_view text) {
 }
 
 bool EditedLine::type(char character, Typing typing) {
-    const auto accepted = filter_key(character, filter_);
+    const auto accepted = filter_ != nullptr ? filter_(character) : character;
     if (!accepted) return false;
     if (typing == Typing::insert) {
         cells_.insert(cursor_, 1, *accepted).pop_back();
@@ -65,4 +51,4 @@ void EditedLine::step_to(std::size_t cell) {
     cursor_ = cell;
 }
 
-}  // namespace enginecalc::kodex
+}  // namespace enginecalc

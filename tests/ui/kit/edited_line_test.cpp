@@ -1,27 +1,11 @@
-#include "apps/kodex/edited_line.hpp"
+#include "ui/kit/edited_line.hpp"
 
 #include <gtest/gtest.h>
 
 #include "platform/code_page.hpp"
 
-namespace enginecalc::kodex {
+namespace enginecalc {
 namespace {
-
-TEST(KeyFilter, GivesTheSmallLatinLetterOfAKeyInEitherLayout) {
-    const std::pair<std::string_view, std::string_view> cases[] = {
-        {"ЙЦУКЕНГШЩЗФЫВАПРОЛДЯЧСМИТЬ"_cp, "qwertyuiopasdfghjklzxcvbnm"},
-        {"йцукенгшщзфывапролдячсмить"_cp, "qwertyuiopasdfghjklzxcvbnm"},
-        {"AZaz*09", "azaz*09"},
-        {"- ./\\@[хъжэбюё"_cp, ""},
-    };
-    for (const auto& [typed, stored] : cases) {
-        std::string accepted;
-        for (char character : typed) {
-            if (const auto result = filter_key(character, Filter::key_characters)) accepted += *result;
-        }
-        EXPECT_EQ(accepted, stored);
-    }
-}
 
 TEST(EditedLine, FollowsTheEditingKeys) {
     constexpr Key x = character_key('x');
@@ -42,7 +26,7 @@ TEST(EditedLine, FollowsTheEditingKeys) {
         {"", Typing::insert, {Key::right, Key::right, x}, "  x"},
     };
     for (const auto& [before, typing, keys, after] : cases) {
-        EditedLine line(4, Filter::any_character);
+        EditedLine line(4);
         line.set_text(before);
         for (Key key : keys) {
             if (!line.edit(key)) line.type(static_cast<char>(character_code(key)), typing);
@@ -52,4 +36,4 @@ TEST(EditedLine, FollowsTheEditingKeys) {
 }
 
 }  // namespace
-}  // namespace enginecalc::kodex
+}  // namespace enginecalc

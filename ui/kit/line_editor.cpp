@@ -1,9 +1,9 @@
-#include "apps/kodex/line_editor.hpp"
+#include "ui/kit/line_editor.hpp"
 
 #include "platform/ticker.hpp"
 #include "ui/kit/layout.hpp"
 
-namespace enginecalc::kodex {
+namespace enginecalc {
 
 void LineEditor::draw_line(Point corner, const EditedLine& line) {
     const Rect field = cells_at(corner, 0, line.cell_count());
@@ -55,4 +55,4 @@ bool LineEditor::take_key(Key key, EditedLine& line) {
     return true;
 }
 
-}  // namespace enginecalc::kodex
+}  // namespace enginecalc

@@ -7,22 +7,17 @@
 
 #include "platform/keys.hpp"
 
-namespace enginecalc::kodex {
+namespace enginecalc {
 
-enum class Filter {
-    any_character,
-    key_characters,  ///< digits, '*' and small Latin letters, in whichever case and layout they are typed
-};
-
-/// The character to store; nothing if it is refused.
-std::optional<char> filter_key(char typed, Filter filter);
+/// The character to store for a typed one; nothing if it is refused.
+using Filter = std::optional<char> (*)(char typed);
 
 enum class Typing { overwrite, insert };
 
 /// A fixed number of cells with a cursor. Texts are in the code page.
 class EditedLine {
 public:
-    EditedLine(std::size_t cells, Filter filter) : cells_(cells, unused), filter_(filter) {}
+    explicit EditedLine(std::size_t cells, Filter filter = nullptr) : cells_(cells, unused), filter_(filter) {}
 
     /// Up to the first cell that was never used.
     std::string text() const { return cells_.substr(0, cells_.find(unused)); }
@@ -49,4 +44,4 @@ private:
     std::size_t cursor_ = 0;
 };
 
-}  // namespace enginecalc::kodex
+}  // namespace enginecalc

@@ -16,6 +16,7 @@ constexpr int value_column = label_column + label_width;
 // In pixels.
 constexpr int below_top_bar = 28;
 constexpr int margin = 8;
+constexpr int padding = 2;
 constexpr int button_row_height = 26;
 
 struct Button {
@@ -67,7 +68,7 @@ private:
 
     Point value_corner(int row) const {
         const Rect line = line_area(row - top_);
-        return {line.x1 + value_column * screen_.text.cell_width(), line.y1};
+        return {line.x1 + padding + value_column * screen_.text.cell_width(), line.y1};
     }
 
     void draw_window() {
@@ -96,7 +97,7 @@ private:
             const Colour marked = row == current_ ? Colour::yellow : Colour::red;
             const std::string text =
                 format("%s%s%-58s%s", input.id.view(), input.marked ? "*" : " ", input.label, input.value_text());
-            write_in(screen_, area, {1, 1}, text, input.marked ? marked : plain);
+            write_in(screen_, area.inset(padding, 0), {1, 1}, text, input.marked ? marked : plain);
         }
         draw_note(format("Строка %d из %d", current_ + 1, row_count()), Colour::black);
     }

@@ -95,7 +95,8 @@ void MenuPanel::draw_edge(Relief relief) {
 }
 
 Relief MenuPanel::relief_of(int item) const {
-    return desk_.mouse.mouse_on() || item == selected_ ? Relief::raised : Relief::flat;
+    const bool all_raised = desk_.mouse.mouse_on() && desk_.style.mouse_raises_all;
+    return all_raised || item == selected_ ? Relief::raised : Relief::flat;
 }
 
 }  // namespace enginecalc

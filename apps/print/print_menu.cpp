@@ -1,0 +1,54 @@
+#include "apps/print/print_menu.hpp"
+
+#include "apps/print/settings.hpp"
+#include "apps/print/settings_panel.hpp"
+#include "ui/kit/menu_tree.hpp"
+
+namespace enginecalc::printing {
+namespace {
+
+class PrintMenu : public MenuTree {
+public:
+    PrintMenu(PrintDesk& print_desk, const PrintKinds& print)
+        : MenuTree(print_desk), print_desk_(print_desk), print_(print) {}
+
+private:
+    void run_leaf(MenuPanel& panel, const MenuRecord& leaf) override {
+        if (leaf.keyword == Keyword::menu1) {
+            panel.press_selected();
+            warning(desk.screen, Warning::adjusting_settings);
+            write_setting(Identifier(leaf.names.front()), panel.selected());
+        } else if (leaf.keyword == Keyword::video) {
+            panel.deactivate();
+            show_settings_panel(desk, leaf);
+            panel.activate();
+        } else if (leaf.keyword == Keyword::print) {
+            panel.deactivate();
+            print_(print_desk_, leaf.first_item);
+            print_desk_.show_message(Message::output_finished);
+            panel.activate();
+        }
+    }
+
+    PrintDesk& print_desk_;
+    const PrintKinds& print_;
+};
+
+}  // namespace
+
+Failure wrong_start() {
+    return Failure("Ошибка запуска программы\n\nДля продолжения нажмите любую клавишу\n\n", Failure::default_exit_code,
+                   Then::wait_for_key);
+}
+
+void run_print_menu(const Arguments& arguments, const PrinterLook& look, const PrintKinds& print) {
+    const std::optional<GraphicsStart> start = parse_graphics_start(arguments.at(0));
+    if (!start) throw wrong_start();
+
+    Screen screen = start_graphics(*start, look.glyphs);
+    PrintDesk desk(screen, read_menu_file(arguments.at(1), MenuDialect::printer), look);
+    desk.draw_top_bar();
+    PrintMenu(desk, print).run();
+}
+
+}  // namespace enginecalc::printing

@@ -1,0 +1,20 @@
+// The start-up and the menu that both printers share.
+#pragma once
+
+#include <functional>
+
+#include "apps/print/print_desk.hpp"
+#include "platform/failure.hpp"
+
+namespace enginecalc::printing {
+
+/// For a command line that a printer cannot use.
+Failure wrong_start();
+
+/// Runs the print kind that a "print" leaf names; a kind of the other printer prints nothing.
+using PrintKinds = std::function<void(PrintDesk&, int kind)>;
+
+/// Starts graphics as the first argument says, and runs the menu that the second names until the user leaves it.
+void run_print_menu(const Arguments& arguments, const PrinterLook& look, const PrintKinds& print);
+
+}  // namespace enginecalc::printing

@@ -1,0 +1,117 @@
+#include "apps/print/print_run.hpp"
+
+#include <limits>
+
+#include "apps/print/buffer_dialog.hpp"
+#include "apps/print/settings.hpp"
+#include "platform/failure.hpp"
+#include "platform/file.hpp"
+#include "platform/format.hpp"
+
+namespace enginecalc::printing {
+namespace {
+
+using Answer = BufferDialog::Answer;
+using Moment = BufferDialog::Moment;
+
+[[noreturn]] void fail_run(std::string_view message) {
+    throw Failure(std::string(message), 1, Then::wait_for_key);
+}
+
+int page_after(int number) {
+    return number < std::numeric_limits<std::int16_t>::max() ? number + 1 : 1;
+}
+
+class PrintRun {
+public:
+    PrintRun(PrintDesk& desk, const RunMessages& messages)
+        : desk_(desk),
+          messages_(messages),
+          key_(current_key(messages)),
+          buffer_file_("print\\" + key_.utf8() + "prn.prn"),
+          page_(load_page_template(), read_setting(frame_setting) != 0) {}
+
+    void run(const TableSource& lay_out) {
+        if (file_exists(buffer_file_)) {
+            load_buffer();
+            if (ask_about_buffer(Moment::before_printing) == Answer::escape) return;
+            page_.leave_gap();
+        }
+        for (const PagedTable& table : lay_out(page_)) page_.print(table, [this] { close_page(); });
+        save_buffer();
+        ask_about_buffer(Moment::after_printing);
+    }
+
+private:
+    void load_buffer() {
+        const std::optional<std::string> text = read_file(buffer_file_);
+        if (!text) fail_run(messages_.no_buffer);
+        page_.resume(*text);
+    }
+
+    void save_buffer() const {
+        if (!try_replace_file(buffer_file_, page_.text())) fail_run(messages_.no_buffer);
+    }
+
+    Answer ask_about_buffer(Moment moment) {
+        BufferDialog dialog(desk_, moment, page_);
+        const Answer answer = dialog.ask();
+        if (answer == Answer::send_page) {
+            dialog.deactivate();
+            close_page();
+        }
+        dialog.close();
+        return answer;
+    }
+
+    /// The page leaves the save buffer only when it has arrived somewhere else.
+    void close_page() {
+        const int number = read_setting(page_counter);
+        const bool numbered = read_setting(numbering_setting) != 0;
+        page_.complete({today(), key_.text(), numbered ? std::optional(number) : std::nullopt});
+        save_buffer();
+        if (read_setting(port_setting) == file_port || !send_to_printer()) write_list_file(number);
+
+        write_setting(page_counter, page_after(number));
+        remove_file(buffer_file_);
+        page_.clear();
+    }
+
+    /// After a failure, this page and all later ones go to files.
+    bool send_to_printer() const {
+        const SavedArea picture = save_rect(desk_.screen, desk_.screen.bounds(), "printer.bin");
+        const int exit_code = run_on_screen(desk_.screen, "print\\printer.exe", {"2", buffer_file_});
+        picture.restore_rect();
+        if (exit_code == 0) return true;
+
+        desk_.show_message(Message::print_error);
+        write_setting(port_setting, file_port);
+        return false;
+    }
+
+    void write_list_file(int number) const {
+        const std::string name = "list\\" + key_.utf8() + format("%05d", number).substr(1, 4) + ".lst";
+        if (try_replace_file(name, page_.text())) return;
+        throw Failure("Не могу записать файл " + name + ". Печать прервана, страница осталась в буфере сохранения.",
+                      Failure::default_exit_code, Then::wait_for_key);
+    }
+
+    PrintDesk& desk_;
+    RunMessages messages_;
+    DataKey key_;
+    std::string buffer_file_;
+    Page page_;
+};
+
+}  // namespace
+
+DataKey current_key(const RunMessages& messages) {
+    if (!file_exists(filekodex)) fail_run(messages.no_key_file);
+    return DataKey::current();
+}
+
+void print_tables(PrintDesk& desk, const RunMessages& messages, const TableSource& lay_out) {
+    PrintRun(desk, messages).run(lay_out);
+}
+
+}  // namespace enginecalc::printing

@@ -19,7 +19,8 @@ constexpr int stamp_lines = 3;
 constexpr std::size_t field_distance = 6;
 
 [[noreturn]] void refuse_template(const std::string& fault) {
-    throw Failure("Неверный файл форматки " + std::string(page_template_file) + ": " + fault, Failure::default_exit_code, Then::wait_for_key);
+    throw Failure("Неверный файл форматки " + std::string(page_template_file) + ": " + fault,
+                  Failure::default_exit_code, Then::wait_for_key);
 }
 
 int find_stamp_rule(const std::vector<std::string>& lines) {

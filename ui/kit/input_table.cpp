@@ -40,7 +40,8 @@ PointerWord packed(FarPointer pointer) {
 }
 
 [[noreturn]] void fail_at(FarPointer at, const std::string& fault) {
-    throw Failure("Повреждена таблица исходных данных по адресу " + far_pointer_text(at) + ": " + fault, Failure::default_exit_code, Then::wait_for_key);
+    throw Failure("Повреждена таблица исходных данных по адресу " + far_pointer_text(at) + ": " + fault,
+                  Failure::default_exit_code, Then::wait_for_key);
 }
 
 /// The number that lies `skip` bytes behind `at`.

@@ -88,7 +88,8 @@ private:
         for (int column = 0; column < 4; ++column) {
             const std::string& header = table_.row_names[column];
             headers.push_back({centred(column, length(header) / 2.0), header});
-            for (int row = 0; PageLine& texts : paged_.rows) texts.push_back({centred(column, 7.5), cell(row++, column)});
+            for (int row = 0; PageLine & texts : paged_.rows)
+                texts.push_back({centred(column, 7.5), cell(row++, column)});
         }
     }
 
@@ -134,7 +135,8 @@ bool has_user_input(const InputTable& table) {
         return std::any_of(flags.begin(), flags.begin() + std::min(count, flags.size()),
                            [](const auto& flag) { return static_cast<bool>(flag); });
     };
-    return any_of_first(table.marks, by_columns ? 2 : rows) || any_of_first(table.entered, by_columns ? 2 * rows : rows);
+    return any_of_first(table.marks, by_columns ? 2 : rows) ||
+           any_of_first(table.entered, by_columns ? 2 * rows : rows);
 }
 
 PagedTable lay_out_input_table(const InputTable& table, Cells cells, const Page& page) {

@@ -31,8 +31,8 @@ bool is_printed(const InputTable& table, PrintKind kind) {
 void print_input_tables(PrintDesk& desk, const Request& request, PrintKind kind) {
     if (kind != PrintKind::user_input && kind != PrintKind::all_tables && kind != PrintKind::current_table) return;
     const std::span<char> memory = desk.screen.block.memory;
-    std::vector<FarPointer> records =
-        kind == PrintKind::all_tables ? read_table_list(memory, request.table_list) : std::vector{request.current_table};
+    std::vector<FarPointer> records = kind == PrintKind::all_tables ? read_table_list(memory, request.table_list)
+                                                                    : std::vector{request.current_table};
     std::erase_if(records, [&](FarPointer record) { return !is_printed(read_input_table(memory, record), kind); });
     if (records.empty()) return show_nothing_to_print(desk);
 

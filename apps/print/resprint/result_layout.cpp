@@ -65,7 +65,8 @@ std::optional<ResultTable> select_lines(std::string_view file, int index, TableP
 
 PagedTable lay_out_result_table(ResultTable table, const PageTemplate& sheet) {
     const auto fits = [&] { return Page::top_margin < centred(table, sheet).start_limit; };
-    if (!fits()) table = with_header_size(table, std::ranges::find_if(table.header, is_rule) - table.header.begin() + 1);
+    if (!fits())
+        table = with_header_size(table, std::ranges::find_if(table.header, is_rule) - table.header.begin() + 1);
     if (!fits()) table = with_header_size(table, 0);
     return centred(table, sheet);
 }

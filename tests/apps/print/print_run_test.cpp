@@ -1,0 +1,125 @@
+#include <filesystem>
+
+#include "platform/directories.hpp"
+#include "platform/text.hpp"
+#include "tests/apps/print/print_fixture.hpp"
+#include "tests/support/fake_lp.hpp"
+
+namespace enginecalc::test {
+namespace {
+
+using ::testing::ContainsRegex;
+using ::testing::ElementsAre;
+using ::testing::SizeIs;
+
+struct PrintRun : PrintFixture {
+    /// Up to the first dialog or message.
+    void begin_printing(int rows) {
+        replace_file("result/demotest.res", numbered_table(rows));
+        start_resprint();
+        screen.press(Key::enter);
+    }
+
+    void leave_in_buffer(int rows) {
+        begin_printing(rows);
+        answer_yes();
+        finish();
+    }
+
+    FakeLp lp;
+};
+
+TEST_F(PrintRun, APageBegunByOnePrinterIsFinishedByTheOther) {
+    leave_in_buffer(5);
+    EXPECT_THAT(buffer(), SizeIs(12));
+    write_setting(page_counter, 12345);
+
+    start_dataprint({{TableLayout::vvod, "Inputs", {"bore"}, {"110"}}});
+    screen.press(Key::enter);
+    EXPECT_TRUE(screen.shows("Обнаружен буфер сохранения"));
+    EXPECT_TRUE(screen.shows("В буфере сохранения заполнено 12 строк из 54"));
+    answer_yes();
+    EXPECT_TRUE(screen.shows("Остается буфер сохранения"));
+    answer_no();
+    finish();
+
+    EXPECT_THAT(list_directory("list"), ElementsAre("demo2345.lst"));
+    const Lines page = pages().at(0);
+    ASSERT_THAT(page, SizeIs(page_length));
+    EXPECT_THAT(page[10], HasSubstr("row 004"));
+    EXPECT_THAT(page[13], HasSubstr("Inputs"));
+    EXPECT_THAT(to_utf8(page[58]), ContainsRegex("Дата  [0-3][0-9]:[01][0-9]:2[0-9]{3} .*Ключ  demo .*Лист  12345 "));
+    EXPECT_EQ(read_setting(page_counter), 12346);
+    EXPECT_FALSE(file_exists("print/demoprn.prn"));
+}
+
+TEST_F(PrintRun, TheFirstDialogCancelsOrSendsTheOldPageOut) {
+    leave_in_buffer(5);
+    const Lines kept = buffer();
+    begin_printing(1);
+    screen.press(Key::escape);
+    finish();
+    EXPECT_EQ(buffer(), kept);
+
+    write_setting(numbering_setting, 0);
+    begin_printing(1);
+    answer_no();
+    screen.press(Key::alt_x);
+    EXPECT_EQ(screen.exit_code(), 0);
+    EXPECT_EQ(contents(pages().at(0)), contents(kept));
+    EXPECT_THAT(to_utf8(pages()[0].at(58)), HasSubstr("Лист       "));
+    EXPECT_THAT(buffer(), SizeIs(8));
+}
+
+TEST_F(PrintRun, ATableWithNoRoomOnTheOldPageBeginsANewOne) {
+    // 46 lines and the gap leave no room; with 55 the old table reaches down to the stamp.
+    for (const auto& [old_lines, new_lines] : {std::pair{45, 51}, {46, 8}, {55, 8}}) {
+        remove_file("print/demoprn.prn");
+        leave_in_buffer(old_lines - 7);
+        begin_printing(1);
+        answer_yes();
+        EXPECT_THAT(buffer(), SizeIs(new_lines));
+    }
+    ASSERT_THAT(pages(), ElementsAre(SizeIs(page_length), SizeIs(page_length)));
+    EXPECT_THAT(pages()[1][58], HasSubstr("00002"));
+}
+
+TEST_F(PrintRun, PagesGoToThePrinterUntilItFailsAndThenToFiles) {
+    write_setting(port_setting, 1);
+    lp.install(0);
+    begin_printing(60);
+    const std::string printed = lp.received();
+    EXPECT_THAT(split_lines(printed), SizeIs(page_length));
+    EXPECT_THAT(printed, HasSubstr("│ row 048"));
+    EXPECT_TRUE(pages().empty());
+
+    lp.install(3);
+    answer_no();
+    EXPECT_TRUE(screen.shows("Ошибка печати. Сохраняю в файл."));
+    screen.picture().save("print-error");
+    screen.press(Key::space);
+    finish();
+    EXPECT_THAT(list_directory("list"), ElementsAre("demo0002.lst"));
+    EXPECT_THAT(contents(pages()[0]), SizeIs(3 + 11 + 1));
+    EXPECT_EQ(read_setting(port_setting), file_port);
+}
+
+TEST_F(PrintRun, APageThatCanGoNowhereIsReportedAndWaitsInTheBuffer) {
+    write_setting(port_setting, 1);
+    std::filesystem::create_directories("list/demo0001.lst/occupied");
+    begin_printing(60);
+    screen.press(Key::space, 2);
+    EXPECT_EQ(screen.exit_code(), 2);
+    EXPECT_THAT(screen.output(), HasSubstr("list\\demo0001.lst"));
+    const Lines waiting = buffer();
+    EXPECT_THAT(waiting, SizeIs(page_length));
+
+    std::filesystem::remove_all("list/demo0001.lst");
+    begin_printing(1);
+    answer_yes();
+    EXPECT_THAT(pages(), ElementsAre(waiting));
+    EXPECT_THAT(buffer(), SizeIs(8));
+}
+
+}  // namespace
+}  // namespace enginecalc::test

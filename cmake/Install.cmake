@@ -2,6 +2,7 @@
 set(private_directory lib/enginecalc)
 
 install(TARGETS ${programs} RUNTIME DESTINATION ${private_directory}/bin)
+install(FILES ${PROGRAM_DIR}/help DESTINATION ${private_directory}/bin)
 install(DIRECTORY ${SHARE_DIR}/ DESTINATION ${private_directory}/share)
 
 file(CREATE_LINK ../${private_directory}/bin/enginecalc ${PROJECT_BINARY_DIR}/enginecalc.link SYMBOLIC)

@@ -23,12 +23,17 @@ void draw_dialog_window(Screen& screen, Rect outline, int groove) {
 
 void write_in(Screen& screen, Rect box, Cell cell, std::string_view text, Colour colour) {
     const Viewport outer_viewport = screen.raster.viewport();
-    const Colour outer_colour = screen.text.vemo_getcolor();
+    const Rect first = screen.text.pixels_of({cell, cell});
     screen.raster.set_viewport({box});
-    screen.text.vemo_setcolor(colour);
-    screen.text.vemo_outtextxy_str(cell, text);
-    screen.text.vemo_setcolor(outer_colour);
+    write_at(screen, {first.x1, first.y2}, text, colour);
     screen.raster.set_viewport(outer_viewport);
+}
+
+void write_at(Screen& screen, Point origin, std::string_view text, Colour colour) {
+    const Colour outer_colour = screen.text.vemo_getcolor();
+    screen.text.vemo_setcolor(colour);
+    screen.text.vemo_outtextxy_grf(origin, text);
+    screen.text.vemo_setcolor(outer_colour);
 }
 
 }  // namespace enginecalc

@@ -20,4 +20,7 @@ void draw_dialog_window(Screen& screen, Rect outline, int groove = 8);
 /// Writes at a cell counted from the top left corner of `box`; viewport and font colour stay as they are.
 void write_in(Screen& screen, Rect box, Cell cell, std::string_view text, Colour colour = Colour::black);
 
+/// Writes from the bottom left pixel of the first character; the font colour stays as it is.
+void write_at(Screen& screen, Point origin, std::string_view text, Colour colour);
+
 }  // namespace enginecalc

@@ -1,0 +1,39 @@
+// resview START MENU: browses the result tables of the current project through the tree of a menu description file.
+// START is 1 to start graphics afresh, 2 to draw over the caller's screen.
+#include "apps/resview/viewer.hpp"
+#include "kit/screen/program.hpp"
+#include "platform/failure.hpp"
+#include "ui/kit/boxes.hpp"
+#include "ui/kit/layout.hpp"
+
+namespace enginecalc::resview {
+namespace {
+
+void browse(Screen& screen, const std::string& menu_name) {
+    use_common_style(screen);
+    warning(screen, Warning::loading_results);
+    MenuDesk desk(screen, read_menu_file(menu_name, MenuDialect::viewer), viewer_style);
+    Viewer(desk).run_main_screen();
+}
+
+int run(const Arguments& arguments) {
+    const auto start = arguments.size() == 2 ? parse_graphics_start(arguments[0]) : std::nullopt;
+    if (!start) throw Failure("Неверный запуск\n\r");
+
+    Screen screen = start_graphics(*start, GlyphSet::viewer);
+    try {
+        browse(screen, arguments[1]);
+    } catch (const Failure& failure) {
+        if (start == GraphicsStart::plain) throw;
+        // The caller puts its own picture back over the message as soon as this program ends.
+        throw Failure(failure.what(), failure.exit_code(), Then::wait_for_key);
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace enginecalc::resview
+
+int main(int argc, char** argv) {
+    return enginecalc::run_program(argc, argv, enginecalc::resview::run);
+}

@@ -71,6 +71,30 @@ TEST_F(Resprint, ABlockIsCountedAsTheViewerCountsIt) {
     EXPECT_EQ(contents(pages().at(1)).size(), 5U);
 }
 
+TEST_F(Resprint, F6InTheViewerPrintsTheTableOrTheMarkedRows) {
+    replace_file("result/demoAB.res", numbered_table(40, {{2, single_rule}, {30, single_rule}}));
+    screen.start("resview", {"1", "menu/AB.cfg"});
+    screen.press(Key::enter);
+    const auto print_from_viewer = [&] {
+        const Picture view = screen.picture();
+        screen.press(Key::f6);
+        screen.picture().save("print-over-viewer");
+        screen.press(Key::enter);
+        answer_no();
+        screen.press({Key::space, Key::escape});
+        EXPECT_TRUE(screen.picture() == view);
+    };
+    print_from_viewer();
+    EXPECT_EQ(contents(pages().at(0)).size(), 44U);
+
+    // The viewer's body begins under the second rule, with "row 003".
+    screen.press({Key::f3, Key::down, Key::enter, Key::down, Key::enter});
+    print_from_viewer();
+    EXPECT_EQ(contents(pages().at(1)).size(), 6U + 3U + 1U);
+    EXPECT_EQ(line(1, 6), "│ row 004          │");
+    EXPECT_EQ(line(1, 8), "│ row 006          │");
+}
+
 TEST_F(Resprint, LinesOfAnyLengthPrintWholeFromAPathOfAnyLength) {
     const std::string name(100, 'n');
     const std::string wide_row = "│ " + std::string(40, '9') + " │";

@@ -17,7 +17,8 @@ struct Binding {
     std::variant<float Struct::*, double Struct::*, int Struct::*> member;
     Limit limit = any_number;  ///< checked when reading
 
-    float get(const Struct& owner) const {
+    // Inlined, it makes GCC warn of reading the member as one of the types that it does not have.
+    [[gnu::noinline]] float get(const Struct& owner) const {
         return std::visit([&](auto field) { return static_cast<float>(owner.*field); }, member);
     }
 
@@ -40,6 +41,13 @@ Identifier identifier_of(const Bindings& bindings, T BoundStruct<Bindings>::*mem
         if (binding.member == decltype(binding.member)(member)) return binding.id;
     }
     return "??????";
+}
+
+/// Stops the run over a bound member that does not go with the other inputs; see `refuse`.
+template <class Bindings, class T>
+[[noreturn]] void refuse_member(const Bindings& bindings, const BoundStruct<Bindings>& values,
+                                T BoundStruct<Bindings>::*member, std::string_view allowed) {
+    refuse(identifier_of(bindings, member), static_cast<float>(values.*member), allowed);
 }
 
 }  // namespace enginecalc

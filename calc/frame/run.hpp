@@ -54,6 +54,9 @@ public:
     /// Adds a result that this run does not compute to the project, or leaves it as it is stored.
     void keep(Identifier id) { kept_.push_back(id); }
 
+    /// Holds the progress bar still for a watching person.
+    void linger() { window_.linger(); }
+
     Report& report() { return report_; }
 
     /// Stores the results and replaces the result file of this suffix.

@@ -51,6 +51,12 @@ constexpr double n_to_mn(double n) {
 constexpr double mass_of(double volume, double density) {
     return mm3_to_m3(volume) * density;
 }
+constexpr double kw_to_w(double kw) {
+    return kw * 1e3;
+}
+constexpr double w_to_kw(double w) {
+    return w * 1e-3;
+}
 
 constexpr double square(double x) {
     return x * x;

@@ -12,6 +12,9 @@ public:
     /// 0 draws the window with an empty bar; a higher percentage fills the bar that far.
     void calc_mess(int percent);
 
+    /// Leaves a watching person a second to see the window of a calculation that is over at once.
+    void linger() { screen_.input.delay(std::chrono::seconds(1)); }
+
 private:
     void draw_window();
     void fill_scroll_line(int percent);

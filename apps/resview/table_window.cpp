@@ -6,10 +6,21 @@ namespace enginecalc::resview {
 namespace {
 
 constexpr int margin = 9;
-constexpr int narrowest_cell = 5;
+constexpr std::size_t longest_line = 254;  ///< only a damaged file has longer ones
 
 Rect below_top_bar(MenuDesk& desk) {
     return {0, desk.top_bar().button(MenuDesk::help_button).y2 + 3, desk.screen.MaxX(), desk.screen.MaxY()};
+}
+
+/// A line that is too long first gives up its padding, then the middle of its label; its values stay whole.
+std::string fitted(std::string_view line, std::size_t columns) {
+    const auto is_padding = [](char c, char next) { return c == next && (c == ' ' || c == '.' || c == '_'); };
+    std::string text(line);
+    while (text.size() > columns) {
+        const auto padding = std::ranges::adjacent_find(text, is_padding);
+        text.erase(padding != text.end() ? padding : text.begin() + columns / 4);
+    }
+    return text;
 }
 
 }  // namespace
@@ -26,22 +37,22 @@ std::optional<Button> TableWindow::button_at(Point point) const {
 
 void TableWindow::draw_table_lines(const ResultTable& table, const Scroll& scroll, std::optional<Block> highlighted) {
     const Rect paper = field().inset(2, 1);
-    // A wide number makes its line longer than the field; narrower letters keep it whole.
-    const int cell = std::clamp(paper.width() / table.width(), narrowest_cell, screen_.text.cell_width());
-    const int left = (outline(Button::down).x1 + 5 - cell * (table.width() + 2)) / 2 + margin;
+    const TextLayer& text = screen_.text;
+    // A wide number makes its line longer than the field. The letters of such a table stand a pixel closer together.
+    const int pitch = text.cell_width() - (table.width() * text.cell_width() > paper.width() ? 1 : 0);
+    const int columns = std::min(table.width(), paper.width() / pitch);
+    const int left = std::max(paper.x1, (outline(Button::down).x1 + 5 - pitch * (columns + 2)) / 2 + margin);
 
-    Raster raster(screen_.block);
-    raster.set_viewport({{std::max(left, paper.x1), paper.y1, paper.x2, paper.y2}, true});
-    TextLayer text(raster, GlyphSet::viewer);
-    text.set_vemo_shrift(25, screen_.bounds().width() / cell, Colour::black);
-    text.vemo_setbkcolor(Colour::cyan);
-
-    int window_row = 0;
+    int top = paper.y1;
     const auto draw_line = [&](std::string_view line, bool marked) {
-        ++window_row;
-        text.clrfield({{1, window_row}, {table.width(), window_row}});
-        text.vemo_setcolor(marked ? Colour::white : Colour::black);
-        text.vemo_outtextxy_str({1, window_row}, line);
+        const int foot = top + text.vemo_textheight() - 1;
+        screen_.raster.bar({paper.x1, top, paper.x2, foot}, Colour::cyan);
+        Point origin{left, foot};
+        for (const char character : fitted(line.substr(0, longest_line), columns)) {
+            write_at(screen_, origin, {&character, 1}, marked ? Colour::white : Colour::black);
+            origin.x += pitch;
+        }
+        top = foot + 1;
     };
     for (const std::string& line : table.header) draw_line(line, false);
     for (int row = scroll.first(); row < scroll.first() + scroll.visible_rows(); ++row) {
@@ -65,7 +76,10 @@ void TableWindow::draw_table_window(std::string_view title) {
 
     constexpr int title_room_left = 11;
     const int spare = outline(Button::block).x1 - title_room_left - screen_.text.vemo_textwidth(title);
-    write_at(screen_, {spare / 2 + title_room_left, outline(Button::escape).y2}, title, Colour::light_green);
+    const Point origin{spare / 2 + title_room_left, outline(Button::escape).y2};
+    // Without its shadow, light green can hardly be read on grey.
+    write_at(screen_, {origin.x + 1, origin.y + 1}, title, Colour::black);
+    write_at(screen_, origin, title, Colour::light_green);
 }
 
 void TableWindow::draw_buttons() {

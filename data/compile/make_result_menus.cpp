@@ -15,7 +15,7 @@ constexpr int leave_panel_topic = 1;
 constexpr std::size_t longest_title = 42;
 
 // Panels are placed in cells across and in rows of items down.
-constexpr Point root_corner{3, 3};  ///< below the free-memory box
+constexpr Point root_corner{1, 3};  ///< below the free-memory box
 constexpr Point screen_size{79, 19};
 
 /// Puts the named parts in place, and hands help topics down to the items that have none.

@@ -63,6 +63,11 @@ void ScreenDriver::close_window() {
     program_->wait();
 }
 
+bool ScreenDriver::is_raised(std::string_view caption) const {
+    const Rect place = locate(caption).value();
+    return picture().at({place.x1, place.y1 - 1}) == Colour::white;
+}
+
 std::string ScreenDriver::output() const {
     return read_required_file(log_);
 }

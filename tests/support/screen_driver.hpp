@@ -31,6 +31,8 @@ public:
     /// UTF-8, in any of the usual glyph sets.
     bool shows(std::string_view text) const { return locate(text).has_value(); }
     std::optional<Rect> locate(std::string_view text) const { return picture().locate(text); }
+    /// Whether the button with this caption has its light edge.
+    bool is_raised(std::string_view caption) const;
 
     /// Nothing while the program runs.
     std::optional<int> exit_code() { return program_->exit_code(); }

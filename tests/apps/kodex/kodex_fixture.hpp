@@ -31,12 +31,6 @@ struct Kodex : ::testing::Test {
         }
     }
 
-    /// Whether the button with this caption has its light edge.
-    bool is_raised(std::string_view caption) const {
-        const Rect place = driver.locate(caption).value();
-        return driver.picture().at({place.x1, place.y1 - 1}) == Colour::white;
-    }
-
     Workspace workspace;
     ScreenDriver driver;
 };

@@ -15,7 +15,7 @@ TEST_F(Kodex, CreatesAProjectByKeys) {
     EXPECT_EQ(driver.block().beeps, 1U);
     driver.press(Key::enter);
     EXPECT_TRUE(driver.shows(new_question));
-    EXPECT_FALSE(is_raised("Да"));
+    EXPECT_FALSE(driver.is_raised("Да"));
     driver.picture().save("kodex-new");
 
     driver.press({Key::tab, Key::enter, Key::up});
@@ -40,7 +40,7 @@ TEST_F(Kodex, CreatesTheFirstProjectByMouse) {
     for (const std::string& name : list_directory("workfile")) remove_file("workfile/" + name);
     start_with_mouse();
     EXPECT_TRUE(driver.shows("vemo"));
-    EXPECT_FALSE(is_raised("Alt+b-Выбор"));
+    EXPECT_FALSE(driver.is_raised("Alt+b-Выбор"));
     driver.press(Key::alt_b);
     driver.click_on("Alt+b-Выбор");
     EXPECT_FALSE(driver.shows(list_heading));

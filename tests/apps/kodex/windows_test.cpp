@@ -116,11 +116,11 @@ TEST_F(Kodex, ChoosesFromTheListByMouse) {
     add_projects();
     start_with_mouse();
     driver.click_on("Alt+b-Выбор");
-    EXPECT_FALSE(is_raised("PgUP"));
+    EXPECT_FALSE(driver.is_raised("PgUP"));
     driver.click_on("PgDn");
     driver.click_on(" UP ");
     EXPECT_TRUE(driver.shows("k08z") && driver.shows("k17z"));
-    EXPECT_TRUE(is_raised("PgUP"));
+    EXPECT_TRUE(driver.is_raised("PgUP"));
     driver.picture().save("kodex-list-mouse");
 
     // A held button repeats only for a person.
@@ -130,7 +130,7 @@ TEST_F(Kodex, ChoosesFromTheListByMouse) {
     EXPECT_TRUE(eventually([&] { return driver.shows("k25z"); }));
     driver.block().audience = Audience::script;
     driver.set_mouse({down, 0});
-    EXPECT_FALSE(is_raised("Down"));
+    EXPECT_FALSE(driver.is_raised("Down"));
 
     driver.click_on("k20z");
     driver.click_on("Enter-Ввод");

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "tests/apps/resview/resview_fixture.hpp"
+#include "tests/support/eventually.hpp"
 
 namespace enginecalc::test {
 namespace {
@@ -29,15 +30,15 @@ TEST_F(Resview, AWrongStartOrMenuIsAFailureWithAMessage) {
 TEST_F(Resview, WithoutAMouseTheSelectedItemIsTheRaisedOne) {
     driver.block().has_mouse = false;
     start("results");
-    EXPECT_TRUE(is_raised("Рабочий процесс"));
+    EXPECT_TRUE(driver.is_raised("Рабочий процесс"));
     driver.press(Key::up);
-    EXPECT_FALSE(is_raised("Рабочий процесс"));
-    EXPECT_TRUE(is_raised("Газораспределение"));
+    EXPECT_FALSE(driver.is_raised("Рабочий процесс"));
+    EXPECT_TRUE(driver.is_raised("Газораспределение"));
     driver.press({Key::down, Key::down, Key::enter});
     driver.picture().save("resview-keyboard");
-    EXPECT_TRUE(is_raised("Силы в КШМ"));
+    EXPECT_TRUE(driver.is_raised("Силы в КШМ"));
     driver.press(Key::escape);
-    EXPECT_TRUE(is_raised("Динамика"));
+    EXPECT_TRUE(driver.is_raised("Динамика"));
     driver.press(Key::escape);
     EXPECT_EQ(driver.exit_code(), 0);
 }
@@ -106,6 +107,15 @@ TEST_F(Resview, PanelsGiveHelpOnThemselvesAndOnTheirButtons) {
         driver.click_on(caption, right_button);
         EXPECT_EQ(help_topic(), topic) << caption;
     }
+}
+
+TEST_F(Resview, YellowChangesItsShadeOnlyWhileTheViewerRuns) {
+    start("results");
+    driver.block().audience = Audience::person;
+    EXPECT_TRUE(eventually([&] { return driver.picture().palette != default_palette; }));
+    driver.press(Key::escape);
+    ASSERT_TRUE(eventually([&] { return driver.exit_code() == 0; }));
+    EXPECT_EQ(driver.picture().palette, default_palette);
 }
 
 TEST_F(Resview, APanelWithNoRoomBelowOpensUpwardsAndAnItemRunsAllItsRecords) {

@@ -35,12 +35,6 @@ struct Resview : ::testing::Test {
 
     static int help_topic() { return leading_integer(take_call()); }
 
-    /// Whether the button with this caption has its light edge.
-    bool is_raised(std::string_view caption) const {
-        const Rect place = driver.locate(caption).value();
-        return driver.picture().at({place.x1, place.y1 - 2}) == Colour::white;
-    }
-
     Workspace workspace;
     ScreenDriver driver;
 };

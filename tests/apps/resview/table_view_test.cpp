@@ -65,8 +65,9 @@ TEST_F(TableView, TheBodyScrollsUnderTheHeaderAndStopsAtBothEnds) {
         EXPECT_EQ(rows(), step.in_sight);
         EXPECT_TRUE(driver.shows("header"));
         EXPECT_EQ(driver.shows("└────────┘"), !step.can_go_down);
-        EXPECT_EQ(is_raised("PgUp"), step.can_go_up);
-        for (const char* button : {"PgDn", "F3 - Блок"}) EXPECT_EQ(is_raised(button), step.can_go_down) << button;
+        EXPECT_EQ(driver.is_raised("PgUp"), step.can_go_up);
+        for (const char* button : {"PgDn", "F3 - Блок"})
+            EXPECT_EQ(driver.is_raised(button), step.can_go_down) << button;
     }
 
     for (const char* button : {"PgDn", "PgDn", "PgUp", "Down", "Down", " Up "}) driver.click_on(button);
@@ -106,7 +107,7 @@ TEST_F(TableView, ABlockNeverTakesInTheEndLine) {
     EXPECT_EQ(marked(), std::pair(17, 17)) << "a start on the last row is dropped";
 
     driver.press({Key::up, Key::enter, Key::down, Key::down, Key::enter});
-    EXPECT_FALSE(is_raised("F3 - Блок"));
+    EXPECT_FALSE(driver.is_raised("F3 - Блок"));
     driver.press({Key::up, Key::enter});
     EXPECT_THAT(printed(), ::testing::EndsWith("16  \n17  \n"));
 }
@@ -120,13 +121,16 @@ TEST_F(TableView, ATableThatFitsCannotBeScrolledOrMarked) {
 }
 
 TEST_F(TableView, ALineWiderThanTheFieldIsShownToItsEnd) {
-    const auto picture_with = [&](char last_digit) {
-        open_table(3, format("│ Широкое число %s │\r\n", std::string(60, '8') + last_digit));
-        return driver.picture();
-    };
-    const Picture wide = picture_with('7');
-    wide.save("resview-wide");
-    EXPECT_FALSE(picture_with('1') == wide);
+    for (const std::size_t digits : {20, 45}) {
+        const auto picture_with = [&](char last_digit) {
+            open_table(3, format("│ Степень сжатия двигателя...................... ^ [-] │ %s │\r\n",
+                                 std::string(digits, '8') + last_digit));
+            return driver.picture();
+        };
+        const Picture wide = picture_with('7');
+        wide.save(format("resview-wide-%d", digits));
+        EXPECT_FALSE(picture_with('1') == wide) << digits;
+    }
 }
 
 TEST_F(TableView, EveryButtonHasItsHelpInBothModes) {

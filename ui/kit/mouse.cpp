@@ -6,9 +6,10 @@
 namespace enginecalc {
 
 void Mouse::mouse_reset(bool (*wanted)()) {
-    screen_.input.set_pointer({.visible = false, .range = screen_.bounds()});
+    mouse_hide();
+    mouse_limit(screen_.bounds());
     mouse_on_ = screen_.input.has_mouse() && wanted();
-    mouse_show();
+    if (mouse_on_) mouse_show();
 }
 
 void Mouse::mouse_limit(Rect range) {
@@ -24,7 +25,7 @@ void Mouse::wait_for_release() {
 }
 
 void Mouse::set_visible(bool visible) {
-    if (mouse_on_) screen_.input.set_pointer({visible, screen_.input.pointer().range});
+    screen_.input.set_pointer({visible, screen_.input.pointer().range});
 }
 
 bool project_wants_mouse() {

@@ -5,7 +5,7 @@
 namespace enginecalc {
 
 /// The mouse as the interactive programs use it. While it is not in use, it shows no pointer and gives no clicks.
-/// The pointer floats over the pixels, so drawing needs no `mouse_hide`.
+/// The pointer floats over the pixels, so it need not be hidden for drawing.
 class Mouse {
 public:
     explicit Mouse(Screen& screen) : screen_(screen), found_(screen.input.pointer()) {}
@@ -18,8 +18,6 @@ public:
     void mouse_reset(bool (*wanted)());
     bool mouse_on() const { return mouse_on_; }
 
-    void mouse_show() { set_visible(true); }
-    void mouse_hide() { set_visible(false); }
     /// Confines the pointer; the screen's bounds set it free.
     void mouse_limit(Rect range);
 
@@ -29,6 +27,8 @@ public:
     void wait_for_release();
 
 private:
+    void mouse_show() { set_visible(true); }
+    void mouse_hide() { set_visible(false); }
     void set_visible(bool visible);
 
     Screen& screen_;

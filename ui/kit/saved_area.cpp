@@ -82,10 +82,6 @@ SavedArea save_rect(Screen& screen, Rect area, std::string file) {
             ExpandedPages::ems_alloc(screen.block, pages_for(area))};
 }
 
-SavedArea save_rect_to_file(Screen& screen, Rect area, std::string file) {
-    return {screen.block, area, std::move(file), ExpandedPages::page_size, nullptr};
-}
-
 SavedArea save_screen_file(Screen& screen, Rect area, std::string file) {
     return {screen.block, area, std::move(file), small_strip_limit, nullptr};
 }

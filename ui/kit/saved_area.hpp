@@ -36,9 +36,6 @@ private:
 /// Saves to expanded memory when it has room, otherwise to the file.
 [[nodiscard]] SavedArea save_rect(Screen& screen, Rect area, std::string file);
 
-/// The same strips, always in the file.
-[[nodiscard]] SavedArea save_rect_to_file(Screen& screen, Rect area, std::string file);
-
 /// Always saves to the file, in strips of at most 4000 bytes.
 [[nodiscard]] SavedArea save_screen_file(Screen& screen, Rect area, std::string file);
 

@@ -1,6 +1,6 @@
 // The programs in their real window, worked by the events that a keyboard and a mouse send.
 #include "kit/workfile/projects.hpp"
-#include "platform/code_page.hpp"
+#include "platform/format.hpp"
 #include "tests/host/display/virtual_desktop.hpp"
 #include "tests/support/eventually.hpp"
 #include "tests/support/screen_driver.hpp"
@@ -11,6 +11,12 @@ namespace {
 // Keys by their place, whatever the layout makes of them.
 constexpr std::string_view keys_k_m_s_1 = "45 58 39 10";
 constexpr std::string_view alt_b = "Alt_L+56";
+constexpr std::string_view alt_x = "Alt_L+53";
+
+struct Keystroke {
+    std::string_view name;
+    Key key;
+};
 
 struct RealWindow : ::testing::Test {
     explicit RealWindow(const std::string& layout = "ru") : desktop(layout) {}
@@ -24,12 +30,17 @@ struct RealWindow : ::testing::Test {
         return eventually([&] { return running->exit_code().has_value(); }) ? running->exit_code() : std::nullopt;
     }
 
-    /// The reference for the window: what a program draws after these keys where no window is involved.
-    static Picture drawn_by(std::string_view name, const Arguments& arguments, std::initializer_list<Key> keys) {
+    /// The reference for the window: what a program shows without one, at its start and after each key.
+    static std::vector<Picture> drawn_by(std::string_view name, const Arguments& arguments,
+                                         const std::vector<Keystroke>& keys) {
         ScreenDriver driver;
         driver.start(name, arguments);
-        driver.press(keys);
-        return driver.picture();
+        std::vector pictures{driver.picture()};
+        for (const Keystroke& stroke : keys) {
+            driver.press(stroke.key);
+            pictures.push_back(driver.picture());
+        }
+        return pictures;
     }
 
     bool comes_to_be(const Picture& expected) const {
@@ -49,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(, RealWindowInLayout, ::testing::Values("us", "ru"),
                          [](const auto& test) { return test.param; });
 
 TEST_P(RealWindowInLayout, CreatesAProjectAndChoosesAnother) {
-    const Picture first_screen = drawn_by("kodex", {"2"}, {});
+    const Picture first_screen = drawn_by("kodex", {"2"}, {}).front();
     start("kodex", {"2"});
     ASSERT_TRUE(comes_to_be(first_screen));
     desktop.click_on("Enter-Ввод", 3);
@@ -74,6 +85,34 @@ TEST_P(RealWindowInLayout, CreatesAProjectAndChoosesAnother) {
     desktop.press("Return Return Return");
     ASSERT_EQ(final_exit_code(), 0);
     EXPECT_EQ(read_file(filekodex), "demo");
+}
+
+TEST_F(RealWindow, ViewsATableMarksABlockAndCallsHelp) {
+    std::string table("┌────────┐\r\n│ header │\r\n├────────┤\r\n"_cp);
+    for (int row = 0; row < 50; ++row) table += format("│ row %02d │\r\n", row);
+    replace_file("result/demoAB.res", table.append("└────────┘\r\n"_cp));
+
+    // The viewer drops keys typed ahead, so each one waits for the picture of the one before.
+    const std::vector<Keystroke> keys{
+        {"Return", Key::enter},  {"ctrl+Next", Key::ctrl_page_down},
+        {"Prior", Key::page_up}, {"F3", Key::f3},
+        {"Return", Key::enter},  {"Down", Key::down},
+        {"F3", Key::f3},         {"F1", Key::f1},
+        {"Escape", Key::escape}, {"Escape", Key::escape},
+    };
+    const Arguments arguments{"1", "menu/AB.cfg"};
+    const std::vector<Picture> expected = drawn_by("resview", arguments, keys);
+    ASSERT_TRUE(expected[2].locate("row 49"));
+    ASSERT_TRUE(expected.back() == expected.front());
+
+    start("resview", arguments);
+    ASSERT_TRUE(comes_to_be(expected.front()));
+    for (std::size_t step = 0; step < keys.size(); ++step) {
+        desktop.press(keys[step].name);
+        ASSERT_TRUE(comes_to_be(expected[step + 1])) << "after key " << step << ", " << keys[step].name;
+    }
+    desktop.press(alt_x);
+    EXPECT_EQ(final_exit_code(), 0);
 }
 
 TEST_F(RealWindow, ClosingItEndsAProgramAndItsChild) {

@@ -20,7 +20,6 @@ TEST_F(SavedAreas, ComeBackPixelForPixelAndLeaveNothingBehind) {
         {save_rect, {0, 0, 639, 479}, 10, 320 * 480 + 4 * 10},
         {save_rect, {3, 5, 103, 14}, 0, 51 * 10 + 4},
         {save_rect, {600, 400, 900, 700}, 256, 0},
-        {save_rect_to_file, {0, 0, 639, 479}, 256, 320 * 480 + 4 * 10},
         {save_screen_file, {0, 0, 639, 479}, 256, 320 * 480 + 4 * 40},
     };
     const Picture before = picture();

@@ -1,0 +1,22 @@
+// What thermal and indicator share: one cylinder's pressure curve, handed to all cylinders in their firing order.
+#pragma once
+
+#include <vector>
+
+#include "calc/frame/run.hpp"
+
+namespace enginecalc::process {
+
+/// The piston's distance from top dead centre over the crank radius, at a crank angle in degrees.
+double relative_travel(double angle, double rod_ratio);
+
+/// The curve of a cylinder that fires `firing_angle` degrees (0 to 720, rounded up) after the one given.
+Curve delayed(const Curve& curve, double firing_angle);
+
+/// Degrees after cylinder 1, for every cylinder.
+std::vector<double> read_firing_angles(Run& run, int cylinders);
+
+/// Stores the abscissa of the pressure curves.
+void write_crank_angles(Run& run);
+
+}  // namespace enginecalc::process

@@ -1,0 +1,196 @@
+#include "calc/process/thermal/cycle.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/process/cylinders.hpp"
+#include "calc/process/thermal/gas_exchange.hpp"
+#include "calc/process/thermal/wall_heat.hpp"
+#include "platform/failure.hpp"
+
+namespace enginecalc::process {
+namespace {
+
+constexpr int intake_end = 180;
+
+/// V/Vc at a crank angle in degrees.
+double relative_volume(double angle, double rod_ratio, double compression_ratio) {
+    return 1 + (compression_ratio - 1) / 2 * relative_travel(angle, rod_ratio);
+}
+
+/// The volume's change over its mean.
+double strain(double from, double to) {
+    return 2 * (to - from) / (to + from);
+}
+
+/// The gas as the last step left it.
+struct Zone : GasState {
+    double cv;         ///< J/(kg·K)
+    double cv_change;  ///< in that step
+};
+
+/// Through the closed part of the cycle two zones run side by side: the motored one, as if nothing burned, and the
+/// fired one, whose excess pressure stirs the gas. When the exhaust opens, the fired zone takes the other's place.
+class Simulation {
+public:
+    Simulation(const ThermalInput& in, const Stoichiometry& stoichiometry)
+        : in_(in),
+          mixture_{in.fuel.is_petrol(), stoichiometry.air_mass, in.excess_air},
+          released_heat_(1e6 * in.fuel.heating_value - 1e3 * stoichiometry.unburnt_heat),
+          fresh_gas_(mixture_properties(mixture_, 0, in.intake_temperature)),
+          exchange_(in, mixture_) {
+        for (int angle = 0; GasState & state : cycle_.states) {
+            state.volume = in.clearance_volume() * relative_volume(angle++, in.rod_ratio, in.compression_ratio);
+        }
+        // A first guess: the chamber full of hot burnt gas.
+        constexpr double pressure = 110000, temperature = 1000;
+        gas_ = mixture_properties(mixture_, 1, temperature);
+        motored_ = {{pressure, temperature, in.clearance_volume()}, gas_.cv(), 0};
+        contents_.mass = gas_.density(pressure, temperature) * motored_.volume;
+    }
+
+    /// Runs one more cycle, and tells whether it ended as it began.
+    bool run_cycle() {
+        const GasState start = motored_;
+        contents_.pushed_back = 0;
+        cycle_.start_temperature = cycle_.peak_temperature = start.temperature;
+        cycle_.peak_pressure = start.pressure;
+        for (int angle = 0; angle <= cycle_degrees; ++angle) step(angle);
+        return std::abs(motored_.pressure / start.pressure - 1) <= 0.01 &&
+               std::abs(motored_.temperature / start.temperature - 1) <= 0.01;
+    }
+
+    const Cycle& cycle() const { return cycle_; }
+
+private:
+    void step(int angle) {
+        const GasState before = motored_;
+        step_motored(angle);
+        if (angle == intake_end) note_intake_end();
+        if (angle == static_cast<int>(in_.intake_valve.closes)) note_trapped_charge();
+        if (angle == 360 - static_cast<int>(in_.burn_advance)) ignite(before);
+        if (angle > in_.burn_start() && angle <= in_.exhaust_valve.opens) step_fired(angle, before.pressure);
+        if (angle == static_cast<int>(in_.exhaust_valve.opens)) open_exhaust();
+    }
+
+    /// The first law for the open cylinder, solved for the new temperature.
+    void step_motored(int angle) {
+        const Reservoir cylinder{motored_.pressure, contents_.mass / motored_.volume};
+        const ValveFlows flows = exchange_.step(angle, cylinder, gas_.exponent, contents_);
+        const double mass = contents_.mass;
+        const double volume = cycle_.states[angle].volume;
+        const bool is_closed = angle > in_.intake_valve.closes && angle <= in_.exhaust_valve.opens;
+        const double velocity = (is_closed ? closed_gas_velocity : exchange_gas_velocity) * in_.piston_speed();
+
+        double energy = motored_.cv * mass * motored_.temperature + wall_heat(in_, motored_, volume, velocity);
+        double capacity = (mass + flows.net()) * motored_.cv + mass * motored_.cv_change;
+        const double cp = motored_.cv * gas_.exponent;
+        if (motored_.pressure < mpa_to_pa(in_.intake_pressure)) {
+            energy += (fresh_gas_.cp() * in_.intake_temperature + square(flows.intake_velocity) / 2) * flows.intake;
+            capacity += mass * gas_.constant * (1 - motored_.volume / volume) + cp * flows.exhaust;
+        } else {
+            capacity += mass * gas_.constant * strain(motored_.volume, volume) - cp * flows.net();
+        }
+        settle(motored_, angle, energy / capacity, contents_.burnt_share());
+    }
+
+    /// The first law for the closed cylinder, with the heat of the fuel that burns in this degree.
+    void step_fired(int angle, double motored_pressure) {
+        const double mass = contents_.mass;
+        const double volume = cycle_.states[angle].volume;
+        const double velocity = fired_gas_velocity(in_, cycle_.states[intake_end], fired_.pressure - motored_pressure);
+        double energy = fired_.cv * mass * fired_.temperature + wall_heat(in_, fired_, volume, velocity);
+        const double capacity = mass * (gas_.constant * strain(fired_.volume, volume) + fired_.cv + fired_.cv_change);
+
+        if (angle > in_.burn_end()) return settle(fired_, angle, energy / capacity, 1);
+
+        const double progress = std::min((angle - in_.burn_start()) / in_.burn_duration, 1.0);
+        const double burnt = 1 - std::pow(1 - std::pow(progress, in_.burn_rise), in_.burn_decay);
+        const double fuel_mass = mass / (cycle_.residual_gas + 1) / mixture_.mass();
+        energy += released_heat_ * fuel_mass * (burnt - burnt_);
+        burnt_ = burnt;
+        settle(fired_, angle, energy / capacity, burnt);
+        cycle_.peak_pressure = std::max(cycle_.peak_pressure, fired_.pressure);
+        cycle_.peak_temperature = std::max(cycle_.peak_temperature, fired_.temperature);
+    }
+
+    /// Completes a zone's step from its new temperature, and records it as the cycle's state.
+    void settle(Zone& zone, int angle, double temperature, double burnt) {
+        if (!(contents_.mass > 0 && temperature > 0)) {
+            throw Failure("Расчет цикла расходится: на угле " + std::to_string(angle) +
+                          " град масса или температура заряда падает до нуля; проверьте исходные данные");
+        }
+        gas_ = mixture_properties(mixture_, burnt, temperature);
+        GasState& state = cycle_.states[angle];
+        state.temperature = temperature;
+        state.pressure = contents_.mass * gas_.constant * temperature / state.volume;
+        zone = {state, gas_.cv(), gas_.cv() - zone.cv};
+    }
+
+    void note_intake_end() {
+        const double supply_pressure = mpa_to_pa(std::max(in_.ambient_pressure, in_.intake_pressure));
+        cycle_.intake_loss = (supply_pressure - motored_.pressure) / 1000;
+        cycle_.intake_end_pressure = pa_to_mpa(motored_.pressure);
+        cycle_.intake_end_temperature = motored_.temperature;
+    }
+
+    void note_trapped_charge() {
+        const Gas burnt_gas = mixture_properties(mixture_, 1, in_.residual_temperature);
+        cycle_.trapped_mass = contents_.mass;
+        cycle_.residual_gas = (contents_.mass / contents_.fresh - 1) * burnt_gas.constant / fresh_gas_.constant;
+
+        Mixture air = mixture_;
+        air.excess_air = 100;
+        const double air_density = mixture_properties(air, 0, in_.ambient_temperature)
+                                       .density(mpa_to_pa(in_.ambient_pressure), in_.ambient_temperature);
+        const double air_mass = contents_.fresh * mixture_.air() / mixture_.mass();
+        cycle_.volumetric_efficiency = air_mass / (in_.swept_volume() * air_density);
+    }
+
+    /// The fired zone starts with the pressure and temperature of one degree earlier.
+    void ignite(const GasState& before) {
+        fired_ = motored_;
+        fired_.pressure = before.pressure;
+        fired_.temperature = before.temperature;
+        burnt_ = 0;
+        cycle_.compression_exponent = gas_.exponent;
+    }
+
+    void open_exhaust() {
+        motored_ = fired_;
+        contents_.fresh = 0;
+        cycle_.expansion_exponent = gas_.exponent;
+    }
+
+    const ThermalInput& in_;
+    const Mixture mixture_;
+    const double released_heat_;  ///< J per kg of fuel
+    const Gas fresh_gas_;
+    const GasExchange exchange_;
+
+    Cycle cycle_{};
+    Contents contents_{};
+    Gas gas_{};  ///< of the zone that was settled last
+    Zone motored_{};
+    Zone fired_{};
+    double burnt_ = 0;  ///< x, the share of the fuel burnt so far
+};
+
+}  // namespace
+
+Curve Cycle::pressure_curve() const {
+    Curve curve;
+    for (int angle = 0; angle < cycle_degrees; ++angle) curve[angle] = pa_to_mpa(states[angle].pressure);
+    return curve;
+}
+
+Cycle simulate_cycle(const ThermalInput& in, const Stoichiometry& stoichiometry) {
+    constexpr int most_repeats = 10;
+    Simulation simulation(in, stoichiometry);
+    for (int repeat = 0; repeat <= most_repeats; ++repeat) {
+        if (simulation.run_cycle()) break;
+    }
+    return simulation.cycle();
+}
+
+}  // namespace enginecalc::process

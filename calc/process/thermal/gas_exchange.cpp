@@ -1,0 +1,86 @@
+#include "calc/process/thermal/gas_exchange.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/frame/curve.hpp"
+
+namespace enginecalc::process {
+namespace {
+
+/// ψ of isentropic flow, at a ratio of the downstream to the upstream pressure.
+double flow_function(double k, double pressure_ratio) {
+    const double density_ratio = std::pow(pressure_ratio, 1 / k);
+    return std::sqrt(2 * k / (k - 1) * density_ratio * (density_ratio - pressure_ratio));
+}
+
+double critical_pressure_ratio(double k) {
+    return std::pow(2 / (k + 1), k / (k - 1));
+}
+
+/// In kg/(m²·s).
+double mass_flux(const Reservoir& upstream, double downstream_pressure, double k) {
+    return std::sqrt(upstream.pressure * upstream.density) * flow_function(k, downstream_pressure / upstream.pressure);
+}
+
+Reservoir pipe(const Mixture& mixture, double burnt, double pressure, double temperature) {
+    return {pressure, mixture_properties(mixture, burnt, temperature).density(pressure, temperature)};
+}
+
+}  // namespace
+
+GasExchange::GasExchange(const ThermalInput& in, const Mixture& mixture)
+    : intake_pipe_(pipe(mixture, 0, mpa_to_pa(in.intake_pressure), in.intake_temperature)),
+      exhaust_pipe_(pipe(mixture, 1, mpa_to_pa(in.exhaust_pressure), in.residual_temperature)),
+      fresh_exponent_(charge_adiabatic_exponent(in.intake_temperature)),
+      seconds_per_degree_(in.seconds_per_degree()) {
+    constexpr double intake_area_allowance = 1.05;
+    for (int angle = 0; angle <= cycle_degrees; ++angle) {
+        intake_sections_.push_back(valve_flow_area(in.intake_valve, angle));
+        intake_sections_.back().area *= intake_area_allowance;
+        exhaust_sections_.push_back(valve_flow_area(in.exhaust_valve, angle));
+    }
+}
+
+ValveFlows GasExchange::step(int angle, const Reservoir& cylinder, double exponent, Contents& contents) const {
+    ValveFlows flows{};
+    if (const FlowSection& valve = exhaust_sections_[angle]; valve.area > 0) {
+        flows.exhaust = exhaust_flow(valve, cylinder, exponent);
+        contents.fresh -= contents.fresh / contents.mass * flows.exhaust;
+    }
+    if (const FlowSection& valve = intake_sections_[angle]; valve.area > 0) {
+        const bool is_fresh = intake_pipe_.pressure >= cylinder.pressure && contents.pushed_back <= 0;
+        flows.intake = intake_flow(valve, cylinder, is_fresh ? fresh_exponent_ : exponent);
+        flows.intake_velocity = flows.intake / (seconds_per_degree_ * intake_pipe_.density * valve.area);
+        if (is_fresh) {
+            contents.fresh += flows.intake;
+        } else {
+            // The cylinder's own gas, on its way into the pipe or back.
+            contents.pushed_back -= flows.intake;
+            contents.fresh = std::max(contents.fresh * (1 + flows.intake / contents.mass), 0.0);
+        }
+    }
+    contents.mass += flows.net();
+    return flows;
+}
+
+double GasExchange::exhaust_flow(const FlowSection& valve, const Reservoir& cylinder, double exponent) const {
+    const double time_area = valve.area * seconds_per_degree_;
+    if (cylinder.pressure < exhaust_pipe_.pressure) {
+        return -mass_flux(exhaust_pipe_, cylinder.pressure, exponent) * valve.inflow_coefficient * time_area;
+    }
+    // The blow-down is choked.
+    const double throat_pressure =
+        std::max(exhaust_pipe_.pressure, critical_pressure_ratio(exponent) * cylinder.pressure);
+    return mass_flux(cylinder, throat_pressure, exponent) * valve.outflow_coefficient * time_area;
+}
+
+double GasExchange::intake_flow(const FlowSection& valve, const Reservoir& cylinder, double exponent) const {
+    const double time_area = valve.area * seconds_per_degree_;
+    if (intake_pipe_.pressure < cylinder.pressure) {
+        return -mass_flux(cylinder, intake_pipe_.pressure, exponent) * valve.outflow_coefficient * time_area;
+    }
+    return mass_flux(intake_pipe_, cylinder.pressure, exponent) * valve.inflow_coefficient * time_area;
+}
+
+}  // namespace enginecalc::process

@@ -1,0 +1,42 @@
+#include "calc/frame/calculation.hpp"
+#include "calc/process/cylinders.hpp"
+#include "calc/process/thermal/bindings.hpp"
+#include "calc/process/thermal/study.hpp"
+#include "calc/process/thermal/tables.hpp"
+
+namespace enginecalc::process {
+namespace {
+
+void thermal(Run& run) {
+    const ThermalInput engine = read_thermal_input(run);
+    const std::vector<double> firing_angles = read_firing_angles(run, engine.cylinders);
+    const Study study = read_study(run, engine);
+
+    bool is_logging = study.is_logged;
+    const auto calculate = [&](int variant, const ThermalInput& in) {
+        const WorkingProcess out = calculate_working_process(in);
+        report_working_process(run.report(), variant, in, out);
+        is_logging = is_logging && log_variant(run, study, in, out.performance.indicated_pressure);
+        return out;
+    };
+
+    // The stored figures are those of the whole engine, whatever a study does to single cylinders.
+    const WorkingProcess base = calculate(base_variant, engine);
+    write_working_process(run, base);
+
+    write_crank_angles(run);
+    Curve pressure = base.cycle.pressure_curve();
+    for (int cylinder = 1; cylinder <= engine.cylinders; ++cylinder) {
+        if (study.is_on()) pressure = calculate(cylinder, study.variant(engine, cylinder)).cycle.pressure_curve();
+        run.write_array(pressure_id(run.regime(), cylinder), delayed(pressure, firing_angles[cylinder - 1]));
+    }
+}
+
+}  // namespace
+}  // namespace enginecalc::process
+
+int main(int argc, char** argv) {
+    return enginecalc::run_calculation(
+        "thermal", enginecalc::process::thermal, argc, argv,
+        {.missing = "\nThis programm requires Microsoft Windows", .unknown = "\nUnknow REJIM"});
+}

@@ -1,0 +1,90 @@
+#include "calc/process/thermal/valve.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "calc/frame/curve.hpp"
+#include "calc/frame/units.hpp"
+
+namespace enginecalc::process {
+namespace {
+
+/// μ at the lifts of 0, 1/40, 2/40, ... of the throat diameter.
+using FlowCoefficients = std::array<double, 15>;
+
+constexpr struct {
+    FlowCoefficients inflow, outflow;
+} flow_coefficient_table{
+    .inflow = {0.87, 0.885, 0.9, 0.91, 0.91, 0.895, 0.865, 0.825, 0.78, 0.73, 0.675, 0.615, 0.57, 0.57, 0.57},
+    .outflow = {0.75, 0.82, 0.875, 0.94, 0.975, 0.975, 0.95, 0.905, 0.86, 0.81, 0.75, 0.68, 0.59, 0.59, 0.59},
+};
+
+double flow_coefficient(const FlowCoefficients& table, double lift, double throat) {
+    // The table is level from its last node but one.
+    const double position = std::clamp(40 * lift / throat, 0.0, table.size() - 2.0);
+    const auto node = static_cast<std::size_t>(position);
+    return std::lerp(table[node], table[node + 1], position - node);
+}
+
+/// Proportions the valve and its cam from the throat; the valve serves the stroke that begins at `stroke_start`.
+Valve design_valve(const ValveGear& gear, const ValveTiming& timing, double throat, double stroke_start) {
+    Valve valve{};
+    valve.opens = stroke_start - timing.advance;
+    valve.closes = stroke_start + 180 + timing.lag;
+    valve.throat = throat;
+    valve.lift = 0.26 * throat;
+    valve.rocker_ratio = gear.rocker_ratio;
+    valve.seat_angle = gear.seat_angle;
+
+    const double cam_lift = valve.lift / gear.rocker_ratio;
+    valve.base_radius = 1.8 * valve.lift;
+    valve.flank_radius = 12 * cam_lift;
+    valve.half_action = radians(valve.closes - valve.opens) / 4;
+
+    // The nose arc passes through the tip and touches both flank arcs.
+    const double tip = valve.base_radius + cam_lift;
+    const double flank_offset = valve.flank_radius - valve.base_radius;
+    const double projection = flank_offset * std::cos(valve.half_action);
+    valve.nose_radius = (2 * tip * projection + square(tip) + square(flank_offset) - square(valve.flank_radius)) /
+                        (2 * (projection + tip - valve.flank_radius));
+    valve.nose_offset = tip - valve.nose_radius;
+    valve.flank_action =
+        std::asin(std::sin(valve.half_action) * valve.nose_offset / (valve.flank_radius - valve.nose_radius));
+    return valve;
+}
+
+/// In mm, `turn` radians of the cam after the opening.
+double follower_lift(const Valve& valve, double turn) {
+    // The closing side mirrors the opening side.
+    turn = std::min(turn, 2 * valve.half_action - turn);
+    if (turn < valve.flank_action) return (valve.flank_radius - valve.base_radius) * (1 - std::cos(turn));
+    return valve.nose_offset * std::cos(valve.half_action - turn) + valve.nose_radius - valve.base_radius;
+}
+
+}  // namespace
+
+Valve design_intake_valve(const ValveGear& gear, const ValveTiming& timing) {
+    return design_valve(gear, timing, 1.05 * gear.mean_throat, 0);
+}
+
+Valve design_exhaust_valve(const ValveGear& gear, const ValveTiming& timing) {
+    return design_valve(gear, timing, 0.95 * gear.mean_throat, 540);
+}
+
+FlowSection valve_flow_area(const Valve& valve, double angle) {
+    // The open period may reach across either end of the cycle.
+    if (angle <= valve.opens) angle += cycle_degrees;
+    if (angle >= valve.closes) angle -= cycle_degrees;
+    if (angle <= valve.opens) return {};
+
+    const double lift = valve.rocker_ratio * follower_lift(valve, radians(angle - valve.opens) / 2);
+    // The gas passes through the side of a truncated cone between the head and the seat.
+    const double sine = std::sin(radians(valve.seat_angle));
+    const double cosine = std::cos(radians(valve.seat_angle));
+    return {.area = mm2_to_m2(pi * lift * cosine * (valve.throat + lift * sine * cosine)),
+            .inflow_coefficient = flow_coefficient(flow_coefficient_table.inflow, lift, valve.throat),
+            .outflow_coefficient = flow_coefficient(flow_coefficient_table.outflow, lift, valve.throat)};
+}
+
+}  // namespace enginecalc::process

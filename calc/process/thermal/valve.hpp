@@ -1,0 +1,47 @@
+// A valve driven through a rocker by a convex three-arc cam with a flat follower.
+#pragma once
+
+namespace enginecalc::process {
+
+/// Common to the intake and the exhaust valve.
+struct ValveGear {
+    double mean_throat;   ///< diameter, mm; the intake valve's is 5 % more, the exhaust valve's 5 % less
+    double rocker_ratio;  ///< lк/lт
+    double seat_angle;    ///< γ of the chamfer, degrees
+};
+
+/// In crank degrees.
+struct ValveTiming {
+    double advance;  ///< φо, of the opening before its dead centre
+    double lag;      ///< φз, of the closing after its dead centre
+};
+
+struct Valve {
+    double opens;         ///< crank angle, degrees; negative before the cycle's start
+    double closes;        ///< crank angle, degrees; above 720 after the cycle's end
+    double throat;        ///< d, mm
+    double lift;          ///< hmax, mm
+    double rocker_ratio;  ///< lк/lт
+    double seat_angle;    ///< γ, degrees
+    double base_radius;   ///< r0 of the cam, mm
+    double flank_radius;  ///< r1, mm
+    double nose_radius;   ///< r2, mm
+    double nose_offset;   ///< ρ, from the cam's axis to the centre of the nose arc, mm
+    double half_action;   ///< the cam's turn from opening to full lift, rad
+    double flank_action;  ///< β, the cam's turn on the flank arc, rad; not a number if the arcs cannot meet
+};
+
+Valve design_intake_valve(const ValveGear& gear, const ValveTiming& timing);
+Valve design_exhaust_valve(const ValveGear& gear, const ValveTiming& timing);
+
+/// All zero for a closed valve.
+struct FlowSection {
+    double area;                 ///< F, m²
+    double inflow_coefficient;   ///< μ, into the cylinder
+    double outflow_coefficient;  ///< μ, out of it
+};
+
+/// At a crank angle from 0 to 720 degrees.
+FlowSection valve_flow_area(const Valve& valve, double angle);
+
+}  // namespace enginecalc::process

@@ -7,6 +7,9 @@
 
 namespace enginecalc::process {
 
+/// Of an angle counted from a dead centre, degrees.
+inline constexpr Limit within_a_stroke = strictly_between(-180, 180);
+
 /// The piston's distance from top dead centre over the crank radius, at a crank angle in degrees.
 double relative_travel(double angle, double rod_ratio);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/frame/families.hpp"
+#include "calc/process/cylinders.hpp"
 #include "platform/text.hpp"
 
 namespace enginecalc::process {
@@ -35,8 +36,6 @@ constexpr Binding<ValveGear> gear_inputs[] = {
     {"ED0098", &ValveGear::rocker_ratio, positive},
     {"ED0001", &ValveGear::seat_angle, from_until(0, 90)},
 };
-
-constexpr Limit within_a_stroke = strictly_between(-180, 180);
 
 Bindings<ValveTiming> timing_inputs(int regime, int first_number) {
     return {{setting_id(regime, first_number), &ValveTiming::advance, within_a_stroke},

@@ -40,6 +40,7 @@ public:
 
     void blank_line(int width = inner_width + 2);
 
+    bool empty() const { return text_.empty(); }
     /// In the code page.
     const std::string& text() const { return text_; }
 

@@ -70,7 +70,7 @@ void Run::commit(std::string_view suffix) {
         store_.write<float>(id, results_.at(id));
         advance_to(percent_when_computed + (percent_when_stored - percent_when_computed) * ++done / count);
     }
-    replace_file(store_.key().result_file(suffix), report_.text());
+    if (!report_.empty()) replace_file(store_.key().result_file(suffix), report_.text());
     advance_to(100);
 }
 

@@ -59,7 +59,7 @@ public:
 
     Report& report() { return report_; }
 
-    /// Stores the results and replaces the result file of this suffix.
+    /// Stores the results and replaces the result file of this suffix, unless nothing was reported.
     void commit(std::string_view suffix);
 
 private:

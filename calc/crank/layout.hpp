@@ -1,0 +1,19 @@
+// How the cylinders stand on the crankshaft.
+#pragma once
+
+namespace enginecalc::crank {
+
+/// The families of journal torques and loads hold this many cranks.
+inline constexpr int most_cranks = 8;
+
+struct Layout {
+    int banks;      ///< 1 in-line, 2 V
+    int cylinders;  ///< i, a multiple of the banks
+
+    constexpr bool is_vee() const { return banks == 2; }
+    constexpr int cranks() const { return cylinders / banks; }
+    /// The cylinder of the second bank that shares its crank with this one of the first.
+    constexpr int partner_of(int cylinder) const { return cylinder + cranks(); }
+};
+
+}  // namespace enginecalc::crank

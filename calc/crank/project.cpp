@@ -1,0 +1,57 @@
+#include "calc/crank/project.hpp"
+
+#include <cmath>
+
+#include "platform/failure.hpp"
+
+namespace enginecalc::crank {
+namespace {
+
+constexpr Identifier banks_id = "AA0002";
+constexpr Identifier cylinders_id = "AB0015";
+
+}  // namespace
+
+void check_cylinder_count(Run& run) {
+    if (run.read_value(cylinders_id) > most_cylinders) throw Failure("Very more cilinder in your ICE \n");
+}
+
+Layout read_layout(Run& run, int crank_limit) {
+    const int banks = run.read_whole(banks_id, 1, 2);
+    const int cylinders = run.read_whole(cylinders_id, 1, std::min(most_cylinders, banks * crank_limit));
+    if (cylinders % banks != 0) refuse(cylinders_id, cylinders, "четное число для V-образного двигателя");
+    return {banks, cylinders};
+}
+
+std::vector<float> read_firing_angles(Run& run, int cylinders) {
+    std::vector<float> angles{0};
+    for (int cylinder = 2; cylinder <= cylinders; ++cylinder) {
+        angles.push_back(run.read_value(firing_angle_id(cylinder)));
+    }
+    return angles;
+}
+
+std::optional<Curve> read_calculated_curve(Run& run, Identifier id) {
+    const Curve curve = run.read_array(id);
+    // No real pressure, force or torque vanishes at all three of these angles.
+    if (curve[0] == 0 && curve[9] == 0 && curve[13] == 0) return std::nullopt;
+    return curve;
+}
+
+bool has_forces(Run& run, int regime) {
+    return read_calculated_curve(run, force_id("T00", regime, 1)).has_value();
+}
+
+std::vector<Curve> read_forces(Run& run, std::string_view family, int regime, int cylinders) {
+    std::vector<Curve> curves(cylinders);
+    for (int cylinder = 0; Curve & curve : curves) run.read_into(force_id(family, regime, ++cylinder), curve);
+    return curves;
+}
+
+Study read_study(Run& run) {
+    const auto whole_part = [&](Identifier id) { return std::trunc(run.read_value(id)); };
+    const bool active = whole_part("EPS001") != 0 || whole_part("ALF001") != 0 || whole_part("PRO501") != 0;
+    return {active, active && whole_part("ALF002") > 1};
+}
+
+}  // namespace enginecalc::crank

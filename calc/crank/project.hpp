@@ -1,0 +1,43 @@
+// What the crank-train programs read from the project in the same way.
+#pragma once
+
+#include <optional>
+
+#include "calc/crank/layout.hpp"
+#include "calc/frame/families.hpp"
+#include "calc/frame/run.hpp"
+
+namespace enginecalc::crank {
+
+/// Stops the run if the engine has more cylinders than the families of curves hold.
+void check_cylinder_count(Run& run);
+
+/// Refuses an engine that is neither in-line nor a V of equal banks, or has more cranks than `crank_limit`.
+Layout read_layout(Run& run, int crank_limit = most_cranks);
+
+/// Degrees by which each cylinder fires after cylinder 1, which comes first with 0.
+std::vector<float> read_firing_angles(Run& run, int cylinders);
+
+/// Nothing if the curve's regime has not been calculated.
+std::optional<Curve> read_calculated_curve(Run& run, Identifier id);
+
+/// Whether dynamics has calculated the regime.
+bool has_forces(Run& run, int regime);
+
+/// Every cylinder's curve of a family of forces, kN.
+std::vector<Curve> read_forces(Run& run, std::string_view family, int regime, int cylinders);
+
+/// The engine's torque is that of the main journal behind the last crank.
+inline Identifier engine_torque_id(Layout layout, int regime, JournalValue value = JournalValue::curve) {
+    return journal_id("MKS", regime, layout.cranks(), value);
+}
+
+/// A study varies the working process from cylinder to cylinder and compares the outcomes.
+struct Study {
+    bool active;
+    bool logs_points;
+};
+
+Study read_study(Run& run);
+
+}  // namespace enginecalc::crank

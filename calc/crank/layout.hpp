@@ -1,10 +1,21 @@
 // How the cylinders stand on the crankshaft.
 #pragma once
 
+#include <array>
+
+#include "calc/frame/families.hpp"
+
 namespace enginecalc::crank {
 
 /// The families of journal torques and loads hold this many cranks.
 inline constexpr int most_cranks = 8;
+
+/// Those of the counterweights hold this many webs, two to a crank.
+inline constexpr int most_webs = 12;
+
+/// One value for each cylinder, or for each crank.
+using PerCylinder = std::array<float, most_cylinders>;
+using PerWeb = std::array<float, most_webs>;
 
 struct Layout {
     int banks;      ///< 1 in-line, 2 V

@@ -23,12 +23,15 @@ Layout read_layout(Run& run, int crank_limit) {
     return {banks, cylinders};
 }
 
-std::vector<float> read_firing_angles(Run& run, int cylinders) {
+std::vector<float> read_crank_angles(Run& run, int cranks) {
     std::vector<float> angles{0};
-    for (int cylinder = 2; cylinder <= cylinders; ++cylinder) {
-        angles.push_back(run.read_value(firing_angle_id(cylinder)));
-    }
+    for (int crank = 2; crank <= cranks; ++crank) angles.push_back(run.read_value(crank_angle_id(crank)));
     return angles;
+}
+
+Scatter read_scatter(Run& run) {
+    const float mode = run.read_value("DA0161");
+    return mode == 1 ? Scatter::none : mode == 2 ? Scatter::random : Scatter::as_stored;
 }
 
 std::optional<Curve> read_calculated_curve(Run& run, Identifier id) {

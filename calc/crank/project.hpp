@@ -15,8 +15,25 @@ void check_cylinder_count(Run& run);
 /// Refuses an engine that is neither in-line nor a V of equal banks, or has more cranks than `crank_limit`.
 Layout read_layout(Run& run, int crank_limit = most_cranks);
 
-/// Degrees by which each cylinder fires after cylinder 1, which comes first with 0.
-std::vector<float> read_firing_angles(Run& run, int cylinders);
+/// Degrees from crank 1, for the cranks from 2 on.
+inline Identifier crank_angle_id(int crank) {
+    return numbered("HM%04d", crank);
+}
+
+/// Degrees of each crank from crank 1, which comes first with 0.
+std::vector<float> read_crank_angles(Run& run, int cranks);
+
+/// The counterweights on the webs: masses in kg, degrees from their own cranks, radii in mm.
+inline constexpr Identifier counterweight_masses_id = "HU0004";
+inline constexpr Identifier counterweight_angles_id = "HU0006";
+inline Identifier counterweight_radius_id(int web) {
+    return numbered("HU%04d", 30 + web);
+}
+
+/// Whether and how the masses of the parts deviate from the drawing.
+enum class Scatter { none, random, as_stored };
+
+Scatter read_scatter(Run& run);
 
 /// Nothing if the curve's regime has not been calculated.
 std::optional<Curve> read_calculated_curve(Run& run, Identifier id);

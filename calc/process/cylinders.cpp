@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numeric>
 
-#include "calc/frame/families.hpp"
 #include "calc/frame/units.hpp"
 
 namespace enginecalc::process {
@@ -17,14 +16,6 @@ Curve delayed(const Curve& curve, double firing_angle) {
     Curve shifted;
     std::ranges::rotate_copy(curve, curve.end() - static_cast<int>(std::ceil(firing_angle)), shifted.begin());
     return shifted;
-}
-
-std::vector<double> read_firing_angles(Run& run, int cylinders) {
-    std::vector<double> angles{0};
-    for (int cylinder = 2; cylinder <= cylinders; ++cylinder) {
-        angles.push_back(run.read_value(firing_angle_id(cylinder), between(0, cycle_degrees)));
-    }
-    return angles;
 }
 
 void write_crank_angles(Run& run) {

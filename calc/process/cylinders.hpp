@@ -1,9 +1,7 @@
 // What thermal and indicator share: one cylinder's pressure curve, handed to all cylinders in their firing order.
 #pragma once
 
-#include <vector>
-
-#include "calc/frame/run.hpp"
+#include "calc/frame/firing_order.hpp"
 
 namespace enginecalc::process {
 
@@ -15,9 +13,6 @@ double relative_travel(double angle, double rod_ratio);
 
 /// The curve of a cylinder that fires `firing_angle` degrees (0 to 720, rounded up) after the one given.
 Curve delayed(const Curve& curve, double firing_angle);
-
-/// Degrees after cylinder 1, for every cylinder.
-std::vector<double> read_firing_angles(Run& run, int cylinders);
 
 /// Stores the abscissa of the pressure curves.
 void write_crank_angles(Run& run);

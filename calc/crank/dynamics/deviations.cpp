@@ -2,14 +2,11 @@
 
 #include <random>
 
-#include "calc/frame/families.hpp"
+#include "calc/crank/project.hpp"
 #include "platform/clock.hpp"
 
 namespace enginecalc::crank {
 namespace {
-
-constexpr float no_scatter = 1;
-constexpr float random_scatter = 2;
 
 constexpr Binding<Deviation> tolerances[] = {
     {"DT0013", &Deviation::piston_mass, between(0, 100)},
@@ -39,9 +36,9 @@ void draw_deviations(Run& run, int cylinders) {
 }  // namespace
 
 std::optional<std::vector<Deviation>> choose_deviations(Run& run, int cylinders) {
-    const float mode = run.read_value("DA0161");
-    if (mode == no_scatter) return std::nullopt;
-    if (mode == random_scatter) draw_deviations(run, cylinders);
+    const Scatter scatter = read_scatter(run);
+    if (scatter == Scatter::none) return std::nullopt;
+    if (scatter == Scatter::random) draw_deviations(run, cylinders);
 
     std::vector<Deviation> deviations;
     for (int cylinder = 1; cylinder <= cylinders; ++cylinder) deviations.push_back(run.read(deviation_of(cylinder)));

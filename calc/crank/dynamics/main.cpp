@@ -2,6 +2,7 @@
 #include "calc/crank/dynamics/tables.hpp"
 #include "calc/crank/project.hpp"
 #include "calc/frame/calculation.hpp"
+#include "calc/frame/firing_order.hpp"
 #include "calc/frame/units.hpp"
 
 namespace enginecalc::crank {
@@ -99,7 +100,7 @@ void dynamics(Run& run) {
 
     Engine engine{mechanism, deviations ? split_masses(mechanism, *deviations) : nominal_masses(mechanism)};
     engine.kinematics.reserve(layout.cylinders);
-    for (float angle : read_firing_angles(run, layout.cylinders)) {
+    for (double angle : read_firing_angles(run, layout.cylinders)) {
         engine.kinematics.push_back(kinematics_of(mechanism, angle));
     }
     write_each(run, "MJ0001", engine.masses.cylinders, &CylinderMasses::reciprocating);

@@ -1,13 +1,9 @@
 #pragma once
 
 #include "calc/crank/dynamics/forces.hpp"
-#include "calc/frame/families.hpp"
 #include "calc/frame/report.hpp"
 
 namespace enginecalc::crank {
-
-/// One value for each cylinder, or for each crank.
-using PerCylinder = std::array<float, most_cylinders>;
 
 /// kN
 struct CentrifugalForces {

@@ -1,0 +1,33 @@
+// The balancing tables keep an empty row between their rows and their rules.
+#pragma once
+
+#include "calc/crank/balance/resultant.hpp"
+#include "calc/crank/shared_tables.hpp"
+
+namespace enginecalc::crank {
+
+inline void empty_row(Report& report) {
+    report.line("│%55s│%11s│", "", "");
+}
+
+inline void open_spaced_box(Report& report, const Format<>& title_line) {
+    open_box(report, title_line);
+    empty_row(report);
+}
+
+inline void close_spaced_box(Report& report) {
+    empty_row(report);
+    close_box(report);
+}
+
+/// A line across both columns, under a rule.
+inline void report_remark(Report& report, const Format<>& line) {
+    report.rule({Report::inner_width});
+    report.line(line);
+}
+
+inline double kilonewtons(Phasor force) {
+    return n_to_kn(force.magnitude());
+}
+
+}  // namespace enginecalc::crank

@@ -40,8 +40,8 @@ void speedchar(Run& run) {
     RatedEngine in = run.read(inputs);
     for (int regime = 1; double& speed : in.speeds) speed = run.read_value(speed_id(regime++), positive);
     if (static_cast<float>(in.power_constant + in.power_slope) == 1) {
-        refuse(identifier_of(inputs, &RatedEngine::power_slope), in.power_slope,
-               "значение, при котором c1 + c2 не равно 1 (иначе номинальный момент равен нулю)");
+        refuse_member(inputs, in, &RatedEngine::power_slope,
+                      "значение, при котором c1 + c2 не равно 1 (иначе номинальный момент равен нулю)");
     }
 
     const SpeedCharacteristic out = spread_over_speeds(in);

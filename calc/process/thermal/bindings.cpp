@@ -141,19 +141,19 @@ void write_results(Run& run, const auto& results, const auto& values) {
 
 void require_cam(const Valve& valve, const Bindings<ValveTiming>& bindings, const ValveTiming& timing) {
     if (valve.closes > valve.opens && std::isfinite(valve.flank_action)) return;
-    refuse(identifier_of(bindings, &ValveTiming::lag), timing.lag,
-           "фазы, при которых клапан открывается и дуги кулачка сопрягаются");
+    refuse_member(bindings, timing, &ValveTiming::lag,
+                  "фазы, при которых клапан открывается и дуги кулачка сопрягаются");
 }
 
 void require_burn_in_closed_cylinder(const ThermalInput& in, const Bindings<ThermalInput>& bindings) {
     if (in.burn_start() < in.intake_valve.closes) {
-        refuse(identifier_of(bindings, &ThermalInput::burn_advance), in.burn_advance,
-               "не более " + number_text(360 - in.intake_valve.closes) + " (сгорание после закрытия впуска)");
+        refuse_member(bindings, in, &ThermalInput::burn_advance,
+                      "не более " + number_text(360 - in.intake_valve.closes) + " (сгорание после закрытия впуска)");
     }
     const double longest = std::trunc(in.exhaust_valve.opens) - in.burn_start();
     if (in.burn_duration >= longest) {
-        refuse(identifier_of(bindings, &ThermalInput::burn_duration), in.burn_duration,
-               "менее " + number_text(longest) + " (сгорание до открытия выпуска)");
+        refuse_member(bindings, in, &ThermalInput::burn_duration,
+                      "менее " + number_text(longest) + " (сгорание до открытия выпуска)");
     }
 }
 

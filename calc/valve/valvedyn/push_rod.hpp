@@ -1,0 +1,52 @@
+// The push rod and the tappet under it. Lengths are in mm, densities in kg/m³, masses in g.
+#pragma once
+
+#include "calc/valve/drive.hpp"
+
+namespace enginecalc::valve {
+
+struct RodTip {
+    double head_radius;    ///< r оп, of the bearing surface
+    double head_distance;  ///< h н.ц, from the tube's end to the centre of the head
+    double collar_height;  ///< h оп
+    double plug_depth;     ///< h з, inside the tube
+};
+
+struct PushRod {
+    double outer_diameter;  ///< of the tube
+    double inner_diameter;
+    double tube_density;
+    double tip_density;
+    double socket_radius;  ///< outside a concave upper tip
+    RodTip upper;
+    RodTip lower;
+};
+
+struct PushRodMasses {
+    double length;  ///< l шт, overall
+    double tube_length;
+    double tube_mass;
+    double upper_tip_mass;
+    double lower_tip_mass;
+    double mass;
+};
+
+/// `span` lies between the centres of the two heads.
+PushRodMasses weigh_push_rod(const PushRod& rod, const DesignChoices& choices, double span);
+
+struct Tappet {
+    double guide_diameter;
+    double guide_length;
+    double cavity_diameter;
+    double cavity_depth;
+    double seat_radius;  ///< for the push rod
+    double face_diameter;
+    double face_thickness;
+    double face_radius;  ///< of curvature; less than half the diameter means a flat face
+    double density;
+};
+
+double tappet_length(const Tappet& tappet);
+double tappet_mass(const Tappet& tappet, const DesignChoices& choices);
+
+}  // namespace enginecalc::valve

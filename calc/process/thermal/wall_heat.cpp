@@ -8,7 +8,7 @@ namespace enginecalc::process {
 double fired_gas_velocity(const ThermalInput& in, const GasState& intake_end, double excess_pressure) {
     const double stirring =
         0.00324 * in.swept_volume() * intake_end.temperature / (intake_end.pressure * intake_end.volume);
-    // In a misfiring cylinder the pressure falls short of the motored one.
+    // Until the fuel gives its heat, the pressure may fall short of the motored one.
     return std::max(closed_gas_velocity * in.piston_speed() + stirring * excess_pressure, 0.0);
 }
 

@@ -4,6 +4,7 @@
 #include "calc/frame/families.hpp"
 #include "calc/process/thermal/charge.hpp"
 #include "calc/process/thermal/valve.hpp"
+#include "calc/process/thermal/wall_heat.hpp"
 #include "tests/support/workspace.hpp"
 
 namespace enginecalc::process {
@@ -51,6 +52,13 @@ TEST(Valve, IsOpenExactlyBetweenItsEventsAcrossTheCyclesEnd) {
     }
     // At full lift h/d is 0.26: four tenths of the way from the coefficient 0.675 to 0.615.
     EXPECT_NEAR(valve_flow_area(intake, 100).inflow_coefficient, 0.651, 1e-9);
+}
+
+TEST(WallHeat, APressureFarBelowTheMotoredOneOnlyStillsTheGas) {
+    const ThermalInput in{.bore = 100, .stroke = 100, .speed = 600};
+    const GasState intake_end{.pressure = 1e5, .temperature = 330, .volume = 8.4e-4};
+    EXPECT_NEAR(fired_gas_velocity(in, intake_end, 0), 2.28 * 2, 1e-9);
+    EXPECT_EQ(fired_gas_velocity(in, intake_end, -1e6), 0);
 }
 
 class Thermal : public ::testing::Test, protected Workspace {
@@ -104,8 +112,7 @@ TEST_F(Thermal, AMisfireLeavesTheEnginesFiguresAndTheOtherCylinders) {
     calculate_with({});
     const float power = get("BA0069");
     const float peak = peak_pressure(1);
-    // At the lower speed the walls' gas velocity would come out negative in the misfiring cylinder.
-    for (float speed : {200, 2200}) calculate_with({{"PRO501", 1}, {"PRO502", 4}, {"AB0004", speed}});
+    calculate_with({{"PRO501", 1}, {"PRO502", 4}});
     EXPECT_EQ(get("BA0069"), power);
     EXPECT_EQ(peak_pressure(3), peak);
     EXPECT_LT(peak_pressure(4), 0.6 * peak);

@@ -1,0 +1,34 @@
+// The small end's wall as a curved beam, symmetric about the rod's axis and embedded at both sides of the shank.
+// Angles count from its top.
+#pragma once
+
+namespace enginecalc::strength {
+
+struct CurvedBeam {
+    double radius;           ///< ρ, mean, m
+    double wall;             ///< hг, m
+    double width;            ///< a, m
+    double embedding_angle;  ///< φз, degrees
+    double normal_share;     ///< K, the part of a normal force that the bushing leaves to the wall
+};
+
+struct SectionLoad {
+    double normal_force;  ///< N, MN
+    double moment;        ///< M, MN·m
+};
+
+/// In MPa; tension is positive.
+struct FibreStresses {
+    double outer;
+    double inner;
+};
+
+/// The pin pulls with `force` (MN, negative), pressing evenly on the upper half.
+SectionLoad load_under_tension(const CurvedBeam& beam, double force, double angle);
+
+/// The pin pushes with `force` (MN, positive), pressing on the lower half by a cosine law.
+SectionLoad load_under_compression(const CurvedBeam& beam, double force, double angle);
+
+FibreStresses fibre_stresses(const CurvedBeam& beam, SectionLoad load);
+
+}  // namespace enginecalc::strength

@@ -10,7 +10,7 @@ template <class Condition>
 [[nodiscard]] bool eventually(Condition holds) {
     using namespace std::chrono_literals;
     const auto deadline = std::chrono::steady_clock::now() + 60s;
-    for (; !holds(); std::this_thread::sleep_for(10ms)) {
+    for (; !holds(); std::this_thread::sleep_for(1ms)) {
         if (std::chrono::steady_clock::now() > deadline) return false;
     }
     return true;

@@ -5,22 +5,9 @@
 #include "platform/failure.hpp"
 
 namespace enginecalc::crank {
-namespace {
-
-constexpr Identifier banks_id = "AA0002";
-constexpr Identifier cylinders_id = "AB0015";
-
-}  // namespace
 
 void check_cylinder_count(Run& run) {
     if (run.read_value(cylinders_id) > most_cylinders) throw Failure("Very more cilinder in your ICE \n");
-}
-
-Layout read_layout(Run& run, int crank_limit) {
-    const int banks = run.read_whole(banks_id, 1, 2);
-    const int cylinders = run.read_whole(cylinders_id, 1, std::min(most_cylinders, banks * crank_limit));
-    if (cylinders % banks != 0) refuse(cylinders_id, cylinders, "четное число для V-образного двигателя");
-    return {banks, cylinders};
 }
 
 std::vector<float> read_crank_angles(Run& run, int cranks) {

@@ -3,17 +3,14 @@
 
 #include <optional>
 
-#include "calc/crank/layout.hpp"
 #include "calc/frame/families.hpp"
+#include "calc/frame/layout.hpp"
 #include "calc/frame/run.hpp"
 
 namespace enginecalc::crank {
 
 /// Stops the run if the engine has more cylinders than the families of curves hold.
 void check_cylinder_count(Run& run);
-
-/// Refuses an engine that is neither in-line nor a V of equal banks, or has more cranks than `crank_limit`.
-Layout read_layout(Run& run, int crank_limit = most_cranks);
 
 /// Degrees from crank 1, for the cranks from 2 on.
 inline Identifier crank_angle_id(int crank) {

@@ -1,7 +1,7 @@
 // The parts of their result tables that the crank-train programs have in common.
 #pragma once
 
-#include "calc/crank/layout.hpp"
+#include "calc/frame/layout.hpp"
 #include "calc/frame/report.hpp"
 
 namespace enginecalc::crank {

@@ -50,4 +50,11 @@ template <class Bindings, class T>
     refuse(identifier_of(bindings, member), static_cast<float>(values.*member), allowed);
 }
 
+/// Refuses a bound member outside a limit that depends on other inputs.
+template <class Bindings, class T>
+void require_member(const Bindings& bindings, const BoundStruct<Bindings>& values, T BoundStruct<Bindings>::*member,
+                    const Limit& limit) {
+    require(identifier_of(bindings, member), static_cast<float>(values.*member), limit);
+}
+
 }  // namespace enginecalc

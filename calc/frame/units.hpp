@@ -71,4 +71,9 @@ constexpr double ring_area(double outer_diameter, double inner_diameter) {
     return circle_area(outer_diameter) - circle_area(inner_diameter);
 }
 
+/// In N, of a mass in kg that turns on a radius in mm at ω in rad/s.
+constexpr double centrifugal_force(double mass, double radius, double omega) {
+    return mass * mm_to_m(radius) * square(omega);
+}
+
 }  // namespace enginecalc

@@ -31,16 +31,8 @@ CrankSide read_side(Run& run, int web) {
 
 }  // namespace
 
-CrankCount read_crank_count(Run& run) {
-    const Identifier cylinders_id = "AB0015";
-    const int banks = run.read_whole("AA0002", 1, 2);
-    const int cylinders = run.read_whole(cylinders_id, banks, banks * most_cranks);
-    if (cylinders % banks != 0) refuse(cylinders_id, cylinders, "четное число цилиндров V-образного двигателя");
-    return {banks, cylinders};
-}
-
 CrankSection read_crank_section(Run& run) {
-    const CrankCount engine = read_crank_count(run);
+    const Layout engine = read_layout(run, most_webs / 2);
     CrankSection crank = run.read(section_inputs);
     crank.engine = engine;
 

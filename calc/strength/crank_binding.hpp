@@ -7,8 +7,6 @@
 
 namespace enginecalc::strength {
 
-CrankCount read_crank_count(Run& run);
-
 /// The crank that the project asks for; the last one if it names none that exists.
 CrankSection read_crank_section(Run& run);
 

@@ -1,61 +1,42 @@
 #include "calc/strength/crank_section.hpp"
 
-#include <cmath>
-
 #include "calc/frame/units.hpp"
 
 namespace enginecalc::strength {
 namespace {
 
-/// In N, of a mass in kg at a radius in mm.
-double centrifugal_force(const CrankSection& crank, double mass, double radius) {
-    return mass * mm_to_m(radius) * square(angular_speed(crank.rated_speed));
-}
-
-CrankVector direction(double angle_in_degrees) {
-    return {std::cos(radians(angle_in_degrees)), std::sin(radians(angle_in_degrees))};
-}
-
-/// A force given in axes whose radial one points along `axis`.
-CrankVector turned(CrankVector force, CrankVector axis) {
-    return {force.radial * axis.radial - force.tangential * axis.tangential,
-            force.radial * axis.tangential + force.tangential * axis.radial};
-}
-
 /// Shares forces between two supports by the law of the lever.
 struct Supports {
     double span;
-    std::array<CrankVector, 2> loads{};
+    std::array<Phasor, 2> loads{};
 
     /// `distance` is from the support of `side`.
-    void add(CrankVector force, int side, double distance) {
-        const auto add_share = [&](CrankVector& load, double share) {
-            load.radial += share * force.radial;
-            load.tangential += share * force.tangential;
-        };
-        add_share(loads[side], 1 - distance / span);
-        add_share(loads[1 - side], distance / span);
+    void add(Phasor force, int side, double distance) {
+        loads[side] += (1 - distance / span) * force;
+        loads[1 - side] += distance / span * force;
     }
 };
 
 }  // namespace
 
 SideForces centrifugal_forces(const CrankSection& crank, const CrankSide& side) {
-    const double counterweight = centrifugal_force(crank, side.weight_mass, side.weight_radius);
-    return {centrifugal_force(crank, side.web_mass, crank.radius()),
-            turned({counterweight, 0}, direction(side.weight_angle))};
+    const double omega = angular_speed(crank.rated_speed);
+    return {.web = {centrifugal_force(side.web_mass, crank.radius(), omega), 0},
+            .counterweight =
+                centrifugal_force(side.weight_mass, side.weight_radius, omega) * Phasor::at(side.weight_angle)};
 }
 
 Reactions main_journal_reactions(const CrankSection& crank) {
     // In a V engine the second half of the pin and the second web are turned by γ.
     const int banks = crank.engine.banks;
-    const std::array axes{direction(0), direction(banks == 2 ? crank.split_angle : 0)};
-    const double pin_force_per_bank = centrifugal_force(crank, crank.pin_mass, crank.radius()) / banks;
+    const std::array axes{Phasor::at(0), Phasor::at(banks == 2 ? crank.split_angle : 0)};
+    const double pin_force_per_bank =
+        centrifugal_force(crank.pin_mass, crank.radius(), angular_speed(crank.rated_speed)) / banks;
 
     Supports steady{crank.length()};
     for (int side : {0, 1}) {
         const SideForces forces = centrifugal_forces(crank, crank.sides[side]);
-        steady.add(turned({forces.web, 0}, axes[side]), side, crank.sides[side].web_position);
+        steady.add(forces.web.turned(axes[side]), side, crank.sides[side].web_position);
         steady.add(forces.counterweight, side, crank.sides[side].weight_position);
     }
 
@@ -64,12 +45,12 @@ Reactions main_journal_reactions(const CrankSection& crank) {
         Supports supports = steady;
         for (int bank = 0; bank < banks; ++bank) {
             const ForceCycle& rod = crank.cylinders[bank];
-            const CrankVector on_pin{pin_force_per_bank - kn_to_n(rod.radial[angle]), kn_to_n(rod.tangential[angle])};
-            supports.add(turned(on_pin, axes[bank]), bank, crank.rod_position());
+            const Phasor on_pin{pin_force_per_bank - kn_to_n(rod.radial[angle]), kn_to_n(rod.tangential[angle])};
+            supports.add(on_pin.turned(axes[bank]), bank, crank.rod_position());
         }
         for (int side : {0, 1}) {
-            reactions[side].radial[angle] = supports.loads[side].radial;
-            reactions[side].tangential[angle] = supports.loads[side].tangential;
+            reactions[side].radial[angle] = supports.loads[side].cosine;
+            reactions[side].tangential[angle] = supports.loads[side].sine;
         }
     }
     return reactions;

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "calc/frame/curve.hpp"
-#include "calc/strength/crank_count.hpp"
+#include "calc/frame/layout.hpp"
+#include "calc/frame/phasor.hpp"
 
 namespace enginecalc::strength {
 
@@ -23,6 +24,8 @@ struct CrankSide {
 struct ForceCycle {
     Curve radial;
     Curve tangential;
+
+    Phasor at(int angle) const { return {radial[angle], tangential[angle]}; }
 };
 
 struct CrankSection {
@@ -35,7 +38,7 @@ struct CrankSection {
     double pin_mass;        ///< m_s, reduced to the crank radius, kg
     double split_angle;     ///< γ, between the halves of a V engine's crankpin, degrees
 
-    CrankCount engine;
+    Layout engine;
     int number;  ///< Nc, from 1
     std::array<CrankSide, 2> sides;
     std::vector<ForceCycle> cylinders;  ///< K, towards the shaft axis, and T of one cylinder or of a V pair, kN
@@ -48,16 +51,11 @@ struct CrankSection {
     double rod_position() const { return journal_length / 2 + web_thickness + pin_length / 2 / rods; }
 };
 
-/// In the axes of the crank: radial is away from the shaft axis, tangential is in the direction of rotation.
-struct CrankVector {
-    double radial;
-    double tangential;
-};
-
-/// In N.
+/// In N. Here and in the reactions a force is a phasor from the crank's plane: its cosine part is radial, away from the
+/// shaft axis, and its sine part tangential.
 struct SideForces {
-    double web;                 ///< K_h, radial
-    CrankVector counterweight;  ///< K_p
+    Phasor web;            ///< K_h
+    Phasor counterweight;  ///< K_p
 };
 
 SideForces centrifugal_forces(const CrankSection& crank, const CrankSide& side);

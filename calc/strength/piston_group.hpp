@@ -25,7 +25,7 @@ struct Reciprocation {
 
     /// The centrifugal force of a mass in kg at the crank radius, MN.
     double centrifugal_force(double mass) const {
-        return n_to_mn(mass * mm_to_m(stroke / 2) * square(angular_speed(speed)));
+        return n_to_mn(enginecalc::centrifugal_force(mass, stroke / 2, angular_speed(speed)));
     }
 
     /// The inertia force of a mass in kg at top dead centre, MN; negative, as it opposes the gas force.

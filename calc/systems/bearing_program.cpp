@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/frame/families.hpp"
+#include "calc/frame/layout.hpp"
 #include "calc/systems/oil_grades.hpp"
 
 namespace enginecalc::systems {
@@ -46,7 +47,6 @@ std::vector<Binding<OilFilm>> name_output(const BearingKind& kind) {
 
 /// Binds the speed and the loads of the regime and the journal that the project selects.
 std::vector<Binding<JournalDuty>> selected_duty(Run& run, const BearingKind& kind) {
-    constexpr int most_cranks = 8;
     const int banks = run.read_whole("AA0002", 1, 2);
     const int cranks = run.read_whole("AB0015", banks, most_cylinders) / banks;
     const int regime = run.read_whole("CD0040", 1, regime_count);

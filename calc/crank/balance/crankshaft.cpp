@@ -1,7 +1,7 @@
 #include "calc/crank/balance/crankshaft.hpp"
 
-#include "calc/crank/phasor.hpp"
 #include "calc/frame/curve.hpp"
+#include "calc/frame/phasor.hpp"
 
 namespace enginecalc::crank {
 

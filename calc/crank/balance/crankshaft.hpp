@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "calc/crank/centrifugal.hpp"
-#include "calc/crank/layout.hpp"
+#include "calc/frame/layout.hpp"
+#include "calc/frame/units.hpp"
 
 namespace enginecalc::crank {
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "calc/crank/balance/crankshaft.hpp"
-#include "calc/crank/phasor.hpp"
+#include "calc/frame/phasor.hpp"
 
 namespace enginecalc::crank {
 

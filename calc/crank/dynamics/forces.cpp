@@ -1,7 +1,7 @@
 #include "calc/crank/dynamics/forces.hpp"
 
-#include "calc/crank/centrifugal.hpp"
-#include "calc/crank/phasor.hpp"
+#include "calc/frame/phasor.hpp"
+#include "calc/frame/units.hpp"
 
 namespace enginecalc::crank {
 namespace {

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "calc/crank/layout.hpp"
+#include "calc/frame/layout.hpp"
 
 namespace enginecalc::crank {
 

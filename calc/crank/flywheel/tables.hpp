@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/crank/flywheel/rotation.hpp"
-#include "calc/crank/layout.hpp"
+#include "calc/frame/layout.hpp"
 #include "calc/frame/report.hpp"
 
 namespace enginecalc::crank {

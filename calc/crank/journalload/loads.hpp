@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "calc/crank/layout.hpp"
 #include "calc/frame/curve.hpp"
+#include "calc/frame/layout.hpp"
 
 namespace enginecalc::crank {
 

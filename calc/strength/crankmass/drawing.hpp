@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/strength/crank_count.hpp"
+#include "calc/frame/layout.hpp"
 
 namespace enginecalc::strength {
 

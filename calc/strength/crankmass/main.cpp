@@ -1,9 +1,7 @@
 #include <cmath>
 
 #include "calc/frame/calculation.hpp"
-#include "calc/strength/crank_binding.hpp"
 #include "calc/strength/crankmass/tables.hpp"
-#include "calc/strength/input_checks.hpp"
 
 namespace enginecalc::strength {
 namespace {
@@ -65,20 +63,20 @@ constexpr Identifier reduced_webs_id = "HC0012";
 constexpr Identifier web_positions_id = "HC0013";
 
 void check_drawing(const CrankshaftDrawing& in) {
-    require_input(inputs, in, &CrankshaftDrawing::journal_bore, below(in.journal_diameter));
-    require_input(inputs, in, &CrankshaftDrawing::pin_bore, below(in.pin_diameter));
-    if (in.flange_bore > 0) require_input(inputs, in, &CrankshaftDrawing::flange_bore, below(in.flange_diameter));
+    require_member(inputs, in, &CrankshaftDrawing::journal_bore, below(in.journal_diameter));
+    require_member(inputs, in, &CrankshaftDrawing::pin_bore, below(in.pin_diameter));
+    if (in.flange_bore > 0) require_member(inputs, in, &CrankshaftDrawing::flange_bore, below(in.flange_diameter));
     if (in.channel_diameter > 0 && !in.channel_joins_surfaces()) {
-        require_input(inputs, in, &CrankshaftDrawing::channel_tilt, strictly_between(0, 90));
+        require_member(inputs, in, &CrankshaftDrawing::channel_tilt, strictly_between(0, 90));
     }
     if (std::isnan(pin_holes_length(in))) {
-        refuse(identifier_of(inputs, &CrankshaftDrawing::cavity_offset), in.cavity_offset,
-               "эксцентриситет, при котором масляные отверстия выходят в полость");
+        refuse_member(inputs, in, &CrankshaftDrawing::cavity_offset,
+                      "эксцентриситет, при котором масляные отверстия выходят в полость");
     }
 }
 
 CrankshaftDrawing read_drawing(Run& run) {
-    const int cranks = read_crank_count(run).cranks();
+    const int cranks = read_layout(run, most_webs / 2).cranks();
     CrankshaftDrawing in = run.read(inputs);
     check_drawing(in);
     in.cranks = cranks;

@@ -33,22 +33,19 @@ class OilHoleMoment {
 public:
     /// `reaction_share` is the part of the reaction that acts in the axes of this half of the pin.
     OilHoleMoment(const CrankSection& crank, const CrankSide& side, double hole_angle, double reaction_share)
-        : hole_{std::cos(radians(hole_angle)), std::sin(radians(hole_angle))},
-          reaction_arm_(reaction_share * crank.rod_position()) {
+        : hole_(Phasor::at(hole_angle)), reaction_arm_(reaction_share * crank.rod_position()) {
         const SideForces forces = centrifugal_forces(crank, side);
         relief_ = towards_hole(forces.counterweight) * (crank.rod_position() - side.weight_position) +
-                  towards_hole({forces.web, 0}) * (crank.rod_position() - side.web_position);
+                  towards_hole(forces.web) * (crank.rod_position() - side.web_position);
     }
 
     /// N·mm
-    double operator()(CrankVector reaction) const { return towards_hole(reaction) * reaction_arm_ - relief_; }
+    double operator()(Phasor reaction) const { return towards_hole(reaction) * reaction_arm_ - relief_; }
 
 private:
-    double towards_hole(CrankVector force) const {
-        return force.radial * hole_.radial + force.tangential * hole_.tangential;
-    }
+    double towards_hole(Phasor force) const { return force.cosine * hole_.cosine + force.sine * hole_.sine; }
 
-    CrankVector hole_;
+    Phasor hole_;
     double reaction_arm_;  ///< mm
     double relief_;        ///< by the web and the counterweight, N·mm
 };
@@ -57,7 +54,7 @@ private:
 
 JournalStrength check_main_journal(const CrankSection& crank, const Reactions& reactions, const JournalsInput& in) {
     return check_journal(in.main, in.steel, [&](int side, int angle) {
-        return std::hypot(reactions[side].radial[angle], reactions[side].tangential[angle]) * crank.journal_length / 2;
+        return reactions[side].at(angle).magnitude() * crank.journal_length / 2;
     });
 }
 
@@ -66,9 +63,8 @@ JournalStrength check_crankpin(const CrankSection& crank, const Reactions& react
     const std::array moments{
         OilHoleMoment(crank, crank.sides[0], in.first_hole_angle, 1),
         OilHoleMoment(crank, crank.sides[1], second_hole_angle, std::cos(radians(crank.split_angle)))};
-    return check_journal(in.pin, in.steel, [&](int side, int angle) {
-        return moments[side]({reactions[side].radial[angle], reactions[side].tangential[angle]});
-    });
+    return check_journal(in.pin, in.steel,
+                         [&](int side, int angle) { return moments[side](reactions[side].at(angle)); });
 }
 
 }  // namespace enginecalc::strength

@@ -1,5 +1,4 @@
 #include "calc/frame/calculation.hpp"
-#include "calc/strength/input_checks.hpp"
 #include "calc/strength/piston_group.hpp"
 #include "calc/strength/pistonmass/tables.hpp"
 
@@ -97,10 +96,10 @@ constexpr Binding<PistonMasses> mass_results[] = {
 
 PistonDrawing read_drawing(Run& run) {
     const PistonDrawing in = run.read(inputs);
-    require_input(inputs, in, &PistonDrawing::pin_diameter, below(in.boss_diameter));
-    require_input(inputs, in, &PistonDrawing::pin_bore, below(in.pin_diameter));
+    require_member(inputs, in, &PistonDrawing::pin_diameter, below(in.boss_diameter));
+    require_member(inputs, in, &PistonDrawing::pin_bore, below(in.pin_diameter));
     if (in.pin_type == floating_pin && in.retainer_bore > 0) {
-        require_input(inputs, in, &PistonDrawing::retainer_bore, below(in.retainer_diameter));
+        require_member(inputs, in, &PistonDrawing::retainer_bore, below(in.retainer_diameter));
     }
     return in;
 }

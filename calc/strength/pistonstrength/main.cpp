@@ -1,5 +1,4 @@
 #include "calc/frame/calculation.hpp"
-#include "calc/strength/input_checks.hpp"
 #include "calc/strength/pistonstrength/tables.hpp"
 
 namespace enginecalc::strength {
@@ -88,7 +87,7 @@ void write_crown(Run& run, const CrownStresses& crown) {
 void pistonstrength(Run& run) {
     const PistonDuty in = run.read(inputs);
     // A head of zero diameter only skips the skirt pressure.
-    require_input(inputs, in, &PistonDuty::inner_diameter, in.head_diameter == 0 ? positive : below(in.head_diameter));
+    require_member(inputs, in, &PistonDuty::inner_diameter, in.head_diameter == 0 ? positive : below(in.head_diameter));
 
     const OperatingPoints forces = piston_forces(in);
     const CrownStresses crown = crown_stresses(in);

@@ -1,5 +1,4 @@
 #include "calc/frame/calculation.hpp"
-#include "calc/strength/input_checks.hpp"
 #include "calc/strength/rodmass/tables.hpp"
 
 namespace enginecalc::strength {
@@ -68,8 +67,8 @@ constexpr Binding<RodMasses> results[] = {
 
 void rodmass(Run& run) {
     const RodDrawing in = run.read(inputs);
-    require_input(inputs, in, &RodDrawing::small_end_diameter, above(in.small_end_bore()));
-    require_input(inputs, in, &RodDrawing::big_end_diameter, above(in.big_end_bore()));
+    require_member(inputs, in, &RodDrawing::small_end_diameter, above(in.small_end_bore()));
+    require_member(inputs, in, &RodDrawing::big_end_diameter, above(in.big_end_bore()));
 
     const RodMasses out = rod_masses(in, run.read(results));
     run.write(results, out);

@@ -1,6 +1,5 @@
 #include "calc/frame/calculation.hpp"
 #include "calc/strength/fatigue_inputs.hpp"
-#include "calc/strength/input_checks.hpp"
 #include "calc/strength/rodstrength/tables.hpp"
 
 namespace enginecalc::strength {
@@ -114,9 +113,9 @@ constexpr Binding<BoltStrength> bolt_results[] = {
 RodDesign read_design(Run& run) {
     RodDesign in{run.read(duty_inputs), run.read(small_end_inputs), run.read(big_end_inputs), run.read(shank_inputs),
                  run.read(bolt_inputs)};
-    require_input(small_end_inputs, in.small_end, &SmallEnd::bore,
-                  between(in.small_end.pin_diameter, in.small_end.diameter));
-    require_input(big_end_inputs, in.big_end, &BigEnd::bolt_spacing, at_least(in.big_end.bore()));
+    require_member(small_end_inputs, in.small_end, &SmallEnd::bore,
+                   between(in.small_end.pin_diameter, in.small_end.diameter));
+    require_member(big_end_inputs, in.big_end, &BigEnd::bolt_spacing, at_least(in.big_end.bore()));
 
     constexpr ZeroDivisors zeros = ZeroDivisors::skipped;
     const Identifier yield_limit = "DI0004";

@@ -5,7 +5,7 @@
 
 #include "calc/frame/families.hpp"
 
-namespace enginecalc::crank {
+namespace enginecalc {
 
 /// The families of journal torques and loads hold this many cranks.
 inline constexpr int most_cranks = 8;
@@ -27,4 +27,11 @@ struct Layout {
     constexpr int partner_of(int cylinder) const { return cylinder + cranks(); }
 };
 
-}  // namespace enginecalc::crank
+class Run;
+
+inline constexpr Identifier cylinders_id = "AB0015";
+
+/// Refuses an engine that is neither in-line nor a V of equal banks, or has more cranks than `crank_limit`.
+Layout read_layout(Run& run, int crank_limit = most_cranks);
+
+}  // namespace enginecalc

@@ -1,10 +1,10 @@
-#include "calc/crank/phasor.hpp"
+#include "calc/frame/phasor.hpp"
 
 #include <array>
 
 #include "calc/frame/units.hpp"
 
-namespace enginecalc::crank {
+namespace enginecalc {
 namespace {
 
 Phasor unit_vector(double angle) {
@@ -33,4 +33,4 @@ double within_turn(double angle) {
     return reduced < 0 || reduced >= 360 ? 0 : reduced;
 }
 
-}  // namespace enginecalc::crank
+}  // namespace enginecalc

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace enginecalc::crank {
+namespace enginecalc {
 
 /// A vector in the plane of rotation: a quantity F at the angle α is (F·cos α, F·sin α).
 struct Phasor {
@@ -30,4 +30,4 @@ struct Phasor {
 /// The same direction, from 0 until 360 degrees.
 double within_turn(double angle);
 
-}  // namespace enginecalc::crank
+}  // namespace enginecalc

@@ -45,10 +45,11 @@ void run_print_menu(const Arguments& arguments, const PrinterLook& look, const P
     const std::optional<GraphicsStart> start = parse_graphics_start(arguments.at(0));
     if (!start) throw wrong_start();
 
-    Screen screen = start_graphics(*start, look.glyphs);
-    PrintDesk desk(screen, read_menu_file(arguments.at(1), MenuDialect::printer), look);
-    desk.draw_top_bar();
-    PrintMenu(desk, print).run();
+    run_with_graphics(*start, look.glyphs, [&](Screen& screen) {
+        PrintDesk desk(screen, read_menu_file(arguments.at(1), MenuDialect::printer), look);
+        desk.draw_top_bar();
+        PrintMenu(desk, print).run();
+    });
 }
 
 }  // namespace enginecalc::printing

@@ -20,14 +20,7 @@ int run(const Arguments& arguments) {
     const auto start = arguments.size() == 2 ? parse_graphics_start(arguments[0]) : std::nullopt;
     if (!start) throw Failure("Неверный запуск\n\r");
 
-    Screen screen = start_graphics(*start, GlyphSet::viewer);
-    try {
-        browse(screen, arguments[1]);
-    } catch (const Failure& failure) {
-        if (start == GraphicsStart::plain) throw;
-        // The caller puts its own picture back over the message as soon as this program ends.
-        throw Failure(failure.what(), failure.exit_code(), Then::wait_for_key);
-    }
+    run_with_graphics(*start, GlyphSet::viewer, [&](Screen& screen) { browse(screen, arguments[1]); });
     return 0;
 }
 

@@ -9,8 +9,9 @@ namespace {
 
 File open_work_file(const std::string& name, File::Mode mode) {
     auto file = File::open(name, mode);
-    if (!file) throw broken_configuration(name);
-    return std::move(*file);
+    if (file) return std::move(*file);
+    const bool write_protected = File::open(name, File::Mode::read).has_value();
+    throw broken_configuration(name + (write_protected ? ": файл защищен от записи" : ""));
 }
 
 Directory lock_and_read(File& records, const std::string& name) {

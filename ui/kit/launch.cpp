@@ -1,5 +1,6 @@
 #include "ui/kit/launch.hpp"
 
+#include "platform/failure.hpp"
 #include "platform/text.hpp"
 #include "ui/kit/saved_area.hpp"
 
@@ -13,6 +14,16 @@ std::optional<GraphicsStart> parse_graphics_start(std::string_view argument) {
 
 Screen start_graphics(GraphicsStart start, GlyphSet glyphs) {
     return start == GraphicsStart::plain ? init_graph(glyphs) : Init_OBJ_CRACK(glyphs);
+}
+
+void run_with_graphics(GraphicsStart start, GlyphSet glyphs, const std::function<void(Screen&)>& work) {
+    Screen screen = start_graphics(start, glyphs);
+    try {
+        work(screen);
+    } catch (const Failure& failure) {
+        if (start == GraphicsStart::plain) throw;
+        throw Failure(failure.what(), failure.exit_code(), Then::wait_for_key);
+    }
 }
 
 int run_on_screen(Screen& screen, std::string_view program, const Arguments& arguments) {

@@ -1,6 +1,7 @@
 // How an interactive program comes onto the screen, and how it lends the screen to another.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/child.hpp"
@@ -14,6 +15,10 @@ enum class GraphicsStart { plain = 1, keep_screen = 2 };
 std::optional<GraphicsStart> parse_graphics_start(std::string_view argument);
 
 Screen start_graphics(GraphicsStart start, GlyphSet glyphs);
+
+/// Starts graphics and runs `work`. Over a caller's screen every failure waits for a key, since the caller puts its own
+/// picture back over the message as soon as this program ends.
+void run_with_graphics(GraphicsStart start, GlyphSet glyphs, const std::function<void(Screen&)>& work);
 
 /// Runs a program on this screen and returns its exit code. The mouse pointer is then as it was; the pixels are the
 /// caller's to save.

@@ -62,6 +62,14 @@ TEST_F(PrintMenu, TheSettingsPanelHasItsHelpAndPassesOverUnknownValues) {
     expect_help("Выход из программы печати");
 }
 
+TEST_F(PrintMenu, AFailureStaysOnTheCallersScreenUntilAKey) {
+    start_resprint("print\\none.cfg");
+    EXPECT_TRUE(screen.shows("none.cfg"));
+    EXPECT_EQ(screen.exit_code(), std::nullopt);
+    screen.press(Key::space);
+    EXPECT_EQ(screen.exit_code(), 2);
+}
+
 TEST_F(PrintMenu, TheBufferDialogWorksByKeysAlone) {
     write_setting(mouse_setting, 0);
     start_resprint();

@@ -1,5 +1,6 @@
 // Runs the real programs on the sample engines and compares with the reference figures; see README.md.
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <ranges>
 #include <regex>
@@ -43,25 +44,17 @@ protected:
     void run(const Fields& line) {
         command_ = line[1] + (line.size() > 2 ? ' ' + line[2] : "");
         unread_rows_.clear();
-        missing_ = !file_exists(program(line[1]));
-        if (!missing_) workspace.calculate({command_});
+        workspace.calculate({command_});
     }
 
     void check_stored(const Fields& line) {
         const Identifier id(line[1]);
-        if (missing_) {
-            auto values = workspace.get_array(id);
-            values.at(std::stoi(line[2])) = std::stof(line[3]);
-            if (values.size() <= 12) workspace.set_array(id, values);
-            return;
-        }
         const double actual = workspace.get_array(id).at(std::stoi(line[2]));
         EXPECT_LE(distance(actual, std::stod(line[3]), is_angle(line[1])), std::stod(line[4]))
             << command_ << ": " << line[1] << '[' << line[2] << "] is " << actual << ", not " << line[3];
     }
 
     void check_printed(const Fields& line) {
-        if (missing_) return;
         const std::string& label = line[2];
         if (!unread_rows_.contains(line[1])) unread_rows_[line[1]] = workspace.table(line[1]);
         std::string& rows = unread_rows_[line[1]];
@@ -80,7 +73,6 @@ protected:
 
 private:
     std::string command_;
-    bool missing_ = false;
     std::map<std::string, std::string> unread_rows_;  ///< by suffix
 };
 
@@ -98,6 +90,25 @@ TEST_P(SampleEngine, MatchesTheReferenceFigures) {
             check_printed(line);
         }
     }
+}
+
+/// The bytes of every work file and result table, by path.
+std::map<std::string, std::string> project_files() {
+    std::map<std::string, std::string> files;
+    for (const char* folder : {"workfile", "result"}) {
+        for (const auto& file : std::filesystem::directory_iterator(folder)) {
+            files[file.path()] = read_required_file(file.path().string());
+        }
+    }
+    return files;
+}
+
+TEST_P(SampleEngine, SecondCalculationChangesNoByte) {
+    workspace.load_engine(GetParam());
+    workspace.calculate_all();
+    auto first = project_files();
+    workspace.calculate_all();
+    for (const auto& [path, bytes] : project_files()) EXPECT_TRUE(bytes == first[path]) << path;
 }
 
 INSTANTIATE_TEST_SUITE_P(Diesels, SampleEngine, ::testing::Values("diesel-i4", "diesel-v8"));

@@ -4,7 +4,8 @@ namespace enginecalc::strength {
 
 Endurance read_endurance(Run& run, const EnduranceIds& ids, ZeroDivisors zeros) {
     const bool strict = zeros == ZeroDivisors::refused;
-    const float yield_limit = run.read_value(ids.yield_limit, strict ? positive : non_negative);
+    const bool has_strength = strict || run.read_value(ids.fatigue_limit) > 0;
+    const float yield_limit = run.read_value(ids.yield_limit, has_strength ? positive : non_negative);
     const Limit under_yield = strict ? strictly_between(0, yield_limit) : between(0, yield_limit);
     return {run.read_value(ids.fatigue_limit, under_yield), yield_limit,
             run.read_value(ids.mean_sensitivity, non_negative)};

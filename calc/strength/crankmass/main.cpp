@@ -65,7 +65,10 @@ constexpr Identifier web_positions_id = "HC0013";
 void check_drawing(const CrankshaftDrawing& in) {
     require_member(inputs, in, &CrankshaftDrawing::journal_bore, below(in.journal_diameter));
     require_member(inputs, in, &CrankshaftDrawing::pin_bore, below(in.pin_diameter));
-    if (in.flange_bore > 0) require_member(inputs, in, &CrankshaftDrawing::flange_bore, below(in.flange_diameter));
+    if (in.flange_bore > 0) {
+        require_member(inputs, in, &CrankshaftDrawing::flange_diameter, positive);
+        require_member(inputs, in, &CrankshaftDrawing::flange_bore, below(in.flange_diameter));
+    }
     if (in.channel_diameter > 0 && !in.channel_joins_surfaces()) {
         require_member(inputs, in, &CrankshaftDrawing::channel_tilt, strictly_between(0, 90));
     }

@@ -96,9 +96,11 @@ constexpr Binding<PistonMasses> mass_results[] = {
 
 PistonDrawing read_drawing(Run& run) {
     const PistonDrawing in = run.read(inputs);
+    require_member(inputs, in, &PistonDrawing::height, at_least(in.skirt_height));
     require_member(inputs, in, &PistonDrawing::pin_diameter, below(in.boss_diameter));
     require_member(inputs, in, &PistonDrawing::pin_bore, below(in.pin_diameter));
     if (in.pin_type == floating_pin && in.retainer_bore > 0) {
+        require_member(inputs, in, &PistonDrawing::retainer_diameter, positive);
         require_member(inputs, in, &PistonDrawing::retainer_bore, below(in.retainer_diameter));
     }
     return in;

@@ -113,6 +113,7 @@ constexpr Binding<BoltStrength> bolt_results[] = {
 RodDesign read_design(Run& run) {
     RodDesign in{run.read(duty_inputs), run.read(small_end_inputs), run.read(big_end_inputs), run.read(shank_inputs),
                  run.read(bolt_inputs)};
+    require_member(small_end_inputs, in.small_end, &SmallEnd::diameter, at_least(in.small_end.pin_diameter));
     require_member(small_end_inputs, in.small_end, &SmallEnd::bore,
                    between(in.small_end.pin_diameter, in.small_end.diameter));
     require_member(big_end_inputs, in.big_end, &BigEnd::bolt_spacing, at_least(in.big_end.bore()));

@@ -33,6 +33,8 @@ TEST(StrengthPrograms, RefuseAnImpossibleDesignByTheInputAtFault) {
         {"pistonmass", "DA0005", 3},        {"pistonmass", "DD0039", 42},     {"rodmass", "DA0007", 2},
         {"rodmass", "DH0004", 46},          {"rodstrength", "DI0010", 181},   {"rodstrength", "DI0029", 900},
         {"rodstrength", "DH0024", 70},      {"pistonstrength", "DA0006", 0},  {"pistonstrength", "DD0057", 110},
+        {"crankmass", "HB0025", 0},         {"pistonmass", "DD0016", 0},      {"pistonmass", "DD0042", 0},
+        {"rodstrength", "DH0004", 0},       {"rodstrength", "DI0004", 0},     {"rodstrength", "DI0028", 0},
     };
     const Workspace workspace;
     for (const auto& [program, id, value] : cases) {

@@ -65,6 +65,14 @@ int leading_integer(std::string_view text) {
     return static_cast<int>(std::clamp<long>(number, Limits::min(), Limits::max()));
 }
 
+double leading_number(std::string_view text) {
+    text = trimmed(text);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    double number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return std::isfinite(number) ? number : 0;
+}
+
 std::string number_text(float value) {
     std::array<char, 64> digits;
     const bool plain = std::abs(value) >= 1e-4F && std::abs(value) < 1e7F;

@@ -29,6 +29,9 @@ std::optional<int> parse_integer(std::string_view text);
 /// The integer that the text begins with: 0 if there is none, the nearest `int` if it is too large.
 int leading_integer(std::string_view text);
 
+/// The finite decimal number that the text begins with, after any blanks; 0 if there is none.
+double leading_number(std::string_view text);
+
 /// The shortest text that reads back as the same 32-bit value.
 std::string number_text(float value);
 

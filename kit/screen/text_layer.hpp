@@ -30,6 +30,12 @@ public:
     /// Lays the grid over the present screen. A `way` or `tol` other than 0 switches the glyphs off.
     void set_vemo_shrift(int rows, int columns, Colour colour, int way = 0, int tol = 0);
 
+    /// In pixels, for a character of a size of its own.
+    void set_cell_size(int width, int height) {
+        vemo_width = width;
+        vemo_height = height;
+    }
+
     void vemo_setcolor(Colour colour) { vemo_color_font = colour; }
     Colour vemo_getcolor() const { return vemo_color_font; }
     Colour vemo_setbkcolor(Colour colour) { return vemo_bkcolor = colour; }

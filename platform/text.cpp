@@ -48,6 +48,16 @@ std::vector<std::string_view> split_words(std::string_view text) {
     return words;
 }
 
+std::vector<std::string_view> split_fields(std::string_view text, char separator) {
+    std::vector<std::string_view> fields;
+    for (;;) {
+        const auto end = text.find(separator);
+        fields.push_back(trimmed(text.substr(0, end)));
+        if (end == text.npos) return fields;
+        text.remove_prefix(end + 1);
+    }
+}
+
 std::optional<double> parse_number(std::string_view text) {
     std::string with_point(text);
     std::ranges::replace(with_point, ',', '.');

@@ -20,6 +20,9 @@ std::vector<std::string_view> split_lines(std::string_view text);
 /// The words between blanks and tabs.
 std::vector<std::string_view> split_words(std::string_view text);
 
+/// The parts between separators, each trimmed.
+std::vector<std::string_view> split_fields(std::string_view text, char separator);
+
 /// The whole text as a finite number, with a decimal point or comma.
 std::optional<double> parse_number(std::string_view text);
 

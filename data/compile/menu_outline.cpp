@@ -12,17 +12,16 @@ namespace {
 constexpr int narrowest_caption = 12;
 
 void add_item(OutlineItem& root, std::string_view line) {
-    const std::size_t first_bar = line.find('|');
-    const std::size_t last_bar = line.rfind('|');
-    const std::vector<std::string_view> words = split_words(line.substr(last_bar + 1));
-    if (first_bar == last_bar || words.empty()) throw Failure("not a menu item: " + std::string(line) + '\n');
+    const auto fields = split_fields(line, '|');
+    const auto words = split_words(fields.back());
+    if (fields.size() != 3 || words.empty()) throw Failure("not a menu item: " + std::string(line) + '\n');
 
     OutlineItem* panel = &root;
     for (std::size_t depth = line.find_first_not_of(' ') / 2; depth > 0; --depth) {
         panel = &panel->items.at(panel->items.size() - 1);
     }
-    panel->items.push_back({.caption = to_code_page(trimmed(line.substr(0, first_bar))).value(),
-                            .topic = leading_integer(line.substr(first_bar + 1)),
+    panel->items.push_back({.caption = to_code_page(fields[0]).value(),
+                            .topic = leading_integer(fields[1]),
                             .action = std::string(words.front()),
                             .arguments = {words.begin() + 1, words.end()}});
 }

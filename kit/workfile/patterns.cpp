@@ -9,9 +9,7 @@ namespace {
 /// "1,3..5" gives 1, 3, 4, 5; the numbers of a range are as wide as its first.
 std::vector<std::string> alternatives(std::string_view list) {
     std::vector<std::string> all;
-    while (!list.empty()) {
-        const std::string_view item = list.substr(0, list.find(','));
-        list.remove_prefix(std::min(item.size() + 1, list.size()));
+    for (std::string_view item : split_fields(list, ',')) {
         const auto dots = item.find("..");
         if (dots == item.npos) {
             all.emplace_back(item);

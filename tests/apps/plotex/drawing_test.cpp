@@ -1,0 +1,176 @@
+#include "apps/plotex/drawing.hpp"
+
+#include <cmath>
+
+#include "apps/plotex/scaling.hpp"
+#include "platform/bytes.hpp"
+#include "platform/format.hpp"
+#include "tests/support/picture.hpp"
+#include "tests/support/workspace.hpp"
+
+namespace enginecalc::plotex {
+namespace {
+
+using namespace test;
+using ::testing::ElementsAre;
+
+TEST(DiagramRecord, HasItsFieldsAtTheirOffsets) {
+    MyDiagram diagram{.Number = 7, .Name = "name", .BotHeaderColor = Colour::red, .margins = {1, 2, 3, 4}};
+    diagram.series[4] = {"PIN500", 2, true, -1, 9};
+    diagram.axes[4] = {.IsMax = true, .Max = 2.5, .MinPer = 40, .Scale = 1, .Last = 6, .Delta = 0.5};
+    diagram.Metka[4].AddChar('p');
+    const std::string record = encode_diagram(diagram);
+    ASSERT_EQ(record.size(), 2027);
+
+    const auto at = [&](int offset) { return ByteReader(std::string_view(record).substr(offset)); };
+    for (const auto& [offset, word] :
+         {std::pair{0, 7}, {43, 7}, {129, 4}, {239, 40}, {294, 100}, {439, 6}, {495, 4}, {1723, 8}, {2025, 1}}) {
+        EXPECT_EQ(at(offset).take<std::int16_t>(), word) << offset;
+    }
+    for (const auto& [offset, byte] : {std::pair{135, 1}, {175, 2}, {245, 1}, {300, 1}, {1721, int{'p'}}}) {
+        EXPECT_EQ(record[offset], byte) << offset;
+    }
+    for (const auto& [offset, real] : {std::pair{278, 2.5}, {373, -1.0}, {413, 9.0}, {473, 0.5}}) {
+        EXPECT_EQ(at(offset).take<double>(), real) << offset;
+    }
+    EXPECT_STREQ(&record[2], "name");
+    EXPECT_STREQ(&record[164], "PIN500");
+    EXPECT_EQ(encode_diagram(decode_diagram(record)), record);
+}
+
+TEST(DiagramFile, ASaveReplacesItsOwnRecordOrATornTail) {
+    const Workspace workspace;
+    remove_file(diagram_file);
+    MyDiagram diagram{.Name = "kept"};
+    EXPECT_EQ(WriteDiagram(diagram), "Неверный номер диаграммы."_cp);
+    EXPECT_EQ(ReadDiagram(diagram, 5), "Ошибка открытия файла конфигурации."_cp);
+    EXPECT_FALSE(WriteDiagram(diagram));
+
+    replace_file(diagram_file, read_required_file(diagram_file) + "torn");
+    for (const char* name : {"first", "second"}) EXPECT_FALSE(WriteDiagram({.Number = 2, .Name = name}));
+    EXPECT_EQ(read_required_file(diagram_file).size(), 2 * record_size);
+    for (const auto& [number, name] : {std::pair{5, "kept"}, {2, "second"}, {3, ""}}) {
+        EXPECT_FALSE(ReadDiagram(diagram, number));
+        EXPECT_EQ(diagram.Name, name);
+        EXPECT_EQ(diagram.Number, number);
+    }
+}
+
+TEST(Scaling, FindsARoundAxisForAnyData) {
+    struct Case {
+        int index;
+        Axis axis;
+        double smallest, largest;
+        std::string ticks;
+    };
+    const Case cases[] = {
+        {0, {}, 0, 719, "0 100 200 300 400 500 600 700 800"},
+        {0, {.Scale = 1}, 0, 719, "0 90 180 270 360 450 540 630 720"},
+        {0, {.IsMin = true, .IsMax = true, .Min = 0.3, .Max = -0.3}, 5, 6, "-0.3 -0.2 -0.1 0.0 0.1 0.2 0.3"},
+        {0, {.IsMin = true, .IsMax = true, .Min = 10, .Max = 10}, 5, 6, "8.8 9.2 9.6 10.0 10.4 10.8 11.2"},
+        {1, {}, 0, 3.7, "0 1 2 3 4 5 6 7"},
+        {1, {}, 0, 0, "-1.2 -0.8 -0.4 0.0 0.4 0.8 1.2 1.6"},
+        {1, {.MinPer = 40, .MaxPer = 45}, 1, 3, "0 4"},
+        {1, {.MinPer = 40, .MaxPer = 45}, -1, 3, "-4 0 4"},
+        {1, {.MaxPer = 30}, 0, 9e6, "0 5000000 10000000"},
+        {1, {.MaxPer = 30}, -3e38, 3e38, "-5e+38 0 5e+38"},
+    };
+    for (const Case& one : cases) {
+        MyDiagram diagram;
+        diagram.axes[one.index] = one.axis;
+        diagram.series[one.index] = {"", one.index, true, one.smallest, one.largest};
+        scale_diagram(diagram);
+        const Axis& axis = diagram.axes[one.index];
+        std::string ticks = tick_text(axis, 0);
+        for (int tick = 1; tick <= axis.Step; ++tick) ticks += ' ' + tick_text(axis, tick);
+        EXPECT_EQ(ticks, one.ticks);
+    }
+}
+
+TEST(TableSeries, TheLastBlockUnderTheHeaderCountsUpToItsLastValue) {
+    const auto found = find_in_table_text(
+        "│ n │ Ne  │\n│ 1    9  │\n└─────────┘\n"
+        "│ n │ Ne  │\n├───┴─────┤\n│ 1   -2.5│\n│ 2 │ x   │\n│ 3 │ +4e1│\n│ 4 │ 0   │\n│\n└─────────┘\n│ 5    7  │\n"_cp,
+        "Ne");
+    ASSERT_TRUE(found);
+    EXPECT_THAT(found->values, ElementsAre(-2.5, 0, 40));
+    EXPECT_EQ(found->smallest, -2.5);
+}
+
+class Drawing : public ::testing::Test {
+protected:
+    Drawing() { diagram.Color[1] = Colour::red; }
+
+    Complaint show(std::string x, std::string y) {
+        diagram.series[0].VariableName = x;
+        diagram.series[1].VariableName = y;
+        return show();
+    }
+    Complaint show() { return Show(screen, diagram, {5, 634, 30, 474}, DataKey::current()); }
+
+    /// At shares of the plot's width and height.
+    bool curve_passes(double across, double up) const {
+        const Area plot = diagram.plot();
+        const Units units(screen);
+        const Point at{units.px(plot.sx) + units.px(across * plot.width()),
+                       units.py(plot.sy) + units.py((1 - up) * plot.height())};
+        return screen.raster.pixel(at) == Colour::red;
+    }
+
+    Workspace workspace;
+    SharedScreen shared = SharedScreen::create_private();
+    Screen screen{shared, GlyphSet::plotter};
+    MyDiagram diagram{.Number = 1};
+};
+
+TEST_F(Drawing, SkipsWhatIsNotFiniteAndClipsWhatIsFarOutside) {
+    workspace.set_array("BB0001", {0, 2, 4, 6, 8, 7});
+    workspace.set_array("BB0002", {1, NAN, 5, 5, 3e38, 1});
+    diagram.axes[1] = {.IsMax = true, .Max = 8};
+    EXPECT_FALSE(show("BB0001", "BB0002"));
+    EXPECT_TRUE(curve_passes(2.0 / 8, 2.0 / 7));
+    EXPECT_TRUE(curve_passes(5.0 / 8, 4.0 / 7));
+    EXPECT_TRUE(curve_passes(6.0 / 8, 6.0 / 7));
+    EXPECT_FALSE(curve_passes(6.0 / 8, 7.2 / 7));
+    EXPECT_FALSE(curve_passes(7.0 / 8, 3.0 / 7));
+
+    const std::string cache = read_required_file("graph/data0.dt");
+    EXPECT_EQ(cache.size(), 18 + 6 * 8);
+    EXPECT_EQ(ByteReader(std::string_view(cache).substr(2)).take<double>(), 8);
+}
+
+TEST_F(Drawing, ASeriesThatIsAbsentOrDamagedIsNotFoundAndNotAdded) {
+    workspace.set_array("BB0001", {1, 2, 3, 4, 5, 6});
+    const std::string values = read_required_file("workfile/demofile.dat");
+    replace_file("workfile/demofile.dat", values.substr(0, values.size() - 1));
+    for (const char* name : {"BB0001", "BB0002", "MOUSE"})
+        EXPECT_EQ(show(name, ""), "Данные не определены."_cp) << name;
+    EXPECT_FALSE(show("MOUSE ", ""));
+    EXPECT_EQ(read_required_file("workfile/demofile.cfg").size(), 2 * 18);
+}
+
+TEST_F(Drawing, TakesASeriesFromTheProjectsOwnResultTables) {
+    replace_file("result/demo1.res", "│ t │ v │\n│ 0   3 │\n│ 8   9 │\n"_cp);
+    replace_file("result/else1.res", "│ t │ v │\n│ 0   1 │\n│ 1   2 │\n"_cp);
+    EXPECT_FALSE(show("t", "v"));
+    EXPECT_TRUE(curve_passes(4.0 / 8, 3.0 / 7));
+}
+
+TEST_F(Drawing, EveryInstalledDiagramFindsItsSeriesInBothEngines) {
+    const int count = static_cast<int>(read_required_file(diagram_file).size() / record_size);
+    ASSERT_GT(count, 0);
+    for (const char* engine : {"diesel-i4", "diesel-v8"}) {
+        workspace.load_engine(engine);
+        workspace.calculate_all();
+        for (int number = 1; number <= count; ++number) {
+            ASSERT_FALSE(ReadDiagram(diagram, number));
+            EXPECT_FALSE(show());
+            for (const Series& series : diagram.series)
+                EXPECT_EQ(series.IsData, !series.VariableName.empty()) << number;
+            Picture(screen.block).save(format("diagram-%s-%02d", engine, number));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace enginecalc::plotex

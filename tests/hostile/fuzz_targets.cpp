@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
+#include "apps/plotex/drawing.hpp"
 #include "apps/print/dataprint/input_layout.hpp"
 #include "apps/print/resprint/result_layout.hpp"
 #include "apps/resview/table_window.hpp"
@@ -93,6 +95,11 @@ void print_on(Page& page, const PagedTable& table) {
     turn_page();
 }
 
+void draw(plotex::MyDiagram& diagram) {
+    UnseenScreen unseen;
+    std::ignore = Show(unseen.screen, diagram, {0, 639, 20, 479}, DataKey::current());
+}
+
 }  // namespace
 
 std::string joined_files(std::string_view directory, std::string_view values) {
@@ -148,6 +155,22 @@ void fuzz_result_table(std::string_view file) {
             if (table) print_on(page, lay_out_result_table(*table, page.sheet()));
         }
     }
+}
+
+void fuzz_series_search(std::string_view file) {
+    replace_file(DataKey::current().result_file("fuzz"), file);
+    // A blank is found in the first column of every table; the other names in some columns of some.
+    plotex::MyDiagram diagram{.Number = 1, .series = {{{" "}, {"a"}, {"P"}, {"1"}, {","}}}};
+    draw(diagram);
+}
+
+void fuzz_diagram_file(std::string_view file) {
+    replace_file(plotex::diagram_file, file);
+    plotex::MyDiagram diagram;
+    const int number = file.size() < 2 ? 1 : ByteReader(file).take<std::int16_t>();
+    if (const plotex::Complaint complaint = ReadDiagram(diagram, number)) throw Failure(to_utf8(*complaint));
+    draw(diagram);
+    EXPECT_EQ(WriteDiagram(diagram), std::nullopt);
 }
 
 void fuzz_help(std::string_view joined) {

@@ -16,6 +16,8 @@ void fuzz_input_file(std::string_view text);
 void fuzz_viewer_menu(std::string_view text);
 void fuzz_printer_menu(std::string_view text);
 void fuzz_result_table(std::string_view file);
+void fuzz_series_search(std::string_view file);
+void fuzz_diagram_file(std::string_view file);
 void fuzz_help(std::string_view joined);
 void fuzz_page_template(std::string_view text);
 /// The last four bytes point to the list of tables.

@@ -2,10 +2,12 @@
 // beside the workspace, in the newest temporary directory named enginecalc-*.
 #include <unistd.h>
 
+#include "apps/plotex/diagram_file.hpp"
 #include "apps/print/page_template.hpp"
 #include "kit/workfile/data_key.hpp"
 #include "kit/workfile/templates.hpp"
 #include "platform/bytes.hpp"
+#include "platform/code_page.hpp"
 #include "platform/directories.hpp"
 #include "platform/failure.hpp"
 #include "tests/hostile/fuzz_targets.hpp"
@@ -97,6 +99,26 @@ TEST_F(Fuzz, PrinterMenu) {
 TEST_F(Fuzz, ResultTable) {
     workspace.calculate_all();
     fuzz(fuzz_result_table, files_in("result", ".res"), 100);
+}
+
+TEST_F(Fuzz, SeriesSearch) {
+    workspace.calculate({"techspec", "thermal 5", "speedchar"});
+    Files tables = files_in("result", ".res");
+    // Few real tables have a block of the form that is searched for.
+    tables.emplace(tables.begin(), "│ a │ P, 1 │\n│ 1   2.5  │\n│ 2 │ -3   │\n│ 4 │ 1e3  │\n└"_cp);
+    for (const std::string& name : list_directory("result")) remove_file("result/" + name);
+    fuzz(fuzz_series_search, tables, 100);
+}
+
+TEST_F(Fuzz, DiagramFile) {
+    workspace.calculate_all();
+    const std::string file = read_required_file(plotex::diagram_file);
+    Files records;
+    for (std::size_t at = 0; at < file.size(); at += plotex::record_size) {
+        // The start of the next record keeps this one whole when bytes are lost.
+        records.push_back(file.substr(at, plotex::record_size + 600));
+    }
+    fuzz(fuzz_diagram_file, records, 100);
 }
 
 TEST_F(Fuzz, HelpIndex) {

@@ -13,9 +13,10 @@ constexpr std::string_view edge_numbers[] = {
     "0",     "1",      "2",     "3",          "-1",          "99",   "254",   "255",  "256",   "1000", "32767",
     "32768", "-32768", "65536", "2147483647", "-2147483648", "1e38", "-1e38", "1e39", "1e308", "nan",  "1e-40"};
 
-/// The limits of 16 and 32 bits, and a float's infinity.
-constexpr std::string_view edge_words[] = {"\0\0"sv,     "\xFF\xFF",         "\xFF\x7F",         "\0\x80"sv,
-                                           "\0\0\0\0"sv, "\xFF\xFF\xFF\xFF", "\xFF\xFF\xFF\x7F", "\0\0\x80\x7F"sv};
+/// The limits of 16 and 32 bits, a float's infinity, and the top bytes of the largest and the smallest doubles.
+constexpr std::string_view edge_words[] = {
+    "\0\0"sv,           "\xFF\xFF",       "\xFF\x7F", "\0\x80"sv, "\0\0\0\0"sv, "\xFF\xFF\xFF\xFF",
+    "\xFF\xFF\xFF\x7F", "\0\0\x80\x7F"sv, "\xEF\x7F", "\xEF\xFF", "\1\0"sv};
 
 /// What means something to one reader or another.
 constexpr std::string_view signs = "\n\r\t &%#*-.,:)fdik┌┐├┤╞╡└┘│"_cp;

@@ -39,6 +39,7 @@ struct MouseState {
 struct Pointer {
     bool visible = false;
     Rect range = largest_mode.bounds();
+    bool drawn_by_program = false;  ///< the display then shows no pointer at all
 };
 
 /// A queue from the display to the program in front. It drops what comes while it is full.

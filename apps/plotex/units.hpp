@@ -14,6 +14,8 @@ struct Area {
 
     int width() const { return ex - sx; }
     int height() const { return ey - sy; }
+    /// Every edge moved inwards; outwards by a negative distance.
+    Area inset(int by) const { return {sx + by, ex - by, sy + by, ey - by}; }
 };
 
 /// Turns virtual units into a screen's pixels.

@@ -29,8 +29,13 @@ void add_label_line(MyFreeString& label, std::string_view text, int colour) {
     }
 }
 
+/// Marked as found, since the dialog "Данные" shows only such names.
+Series series_named(std::string_view name, int axis) {
+    return {.VariableName = std::string(name), .WhichAxe = axis, .IsData = true};
+}
+
 void set_x(MyDiagram& diagram, const Fields& fields) {
-    diagram.series[0].VariableName = fields.at(1);
+    diagram.series[0] = series_named(fields.at(1), 0);
     add_label_line(diagram.Metka[0], fields.at(2), 0);
     diagram.axes[0].Scale = fields.back() == "angles";
 }
@@ -40,7 +45,7 @@ void add_y(MyDiagram& diagram, const Fields& fields) {
     const int axis = parse_integer(fields.at(3)).value();
     int index = axis;
     while (!diagram.series.at(index).VariableName.empty()) ++index;
-    diagram.series[index] = {std::string(fields[1]), axis};
+    diagram.series[index] = series_named(fields[1], axis);
     add_label_line(diagram.Metka[axis], fields[2], index);
     if (fields.size() > 4) {
         const auto span = split_words(fields[4]);

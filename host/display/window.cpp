@@ -54,7 +54,7 @@ void Window::refresh() {
     if (const VideoMode mode = block_.mode; mode != mode_) follow_mode(mode);
     copy_pixels();
     const bool own_pointer = mouse_inside_ && block_.pointer.visible;
-    if (own_pointer) draw_pointer();
+    if (own_pointer && !block_.pointer.drawn_by_program) draw_pointer();
     SDL_ShowCursor(own_pointer ? SDL_DISABLE : SDL_ENABLE);
 
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());

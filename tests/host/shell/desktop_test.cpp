@@ -1,0 +1,141 @@
+#include <set>
+
+#include "host/shell/input_groups.hpp"
+#include "kit/workfile/patterns.hpp"
+#include "platform/code_page.hpp"
+#include "platform/directories.hpp"
+#include "tests/support/screen_driver.hpp"
+
+namespace enginecalc::shell {
+namespace {
+
+using namespace test;
+using ::testing::Not;
+
+void collect(const std::vector<InputGroup>& groups, std::set<std::string>& ids) {
+    for (const InputGroup& group : groups) {
+        for (Identifier id : expand_patterns(group.patterns)) ids.insert(id.utf8());
+        collect(group.parts, ids);
+    }
+}
+
+TEST(InputGroups, HoldEveryInputAndNothingElse) {
+    std::set<std::string> inputs;
+    for (const Assignment& input : read_input_file(SOURCE_DIR "/data/engines/diesel-i4.txt")) {
+        inputs.insert(input.id.utf8());
+    }
+    std::set<std::string> in_tables;
+    collect(input_groups(), in_tables);
+    EXPECT_THAT(in_tables, ::testing::ContainerEq(inputs));
+}
+
+class Desktop : public ::testing::Test {
+protected:
+    Desktop() { driver.start("enginecalc"); }
+
+    void choose(std::initializer_list<const char*> captions) {
+        for (const char* caption : captions) driver.click_on(caption);
+    }
+
+    void open_first_table() { choose({"Исходные данные", "Рабочий процесс", "Техническое задание"}); }
+
+    Workspace workspace;
+    ScreenDriver driver;
+};
+
+TEST_F(Desktop, EditsAValueInPlaceAndRefusesWhatIsNotANumber) {
+    open_first_table();
+    driver.click_on("Диаметр цилиндра");
+    driver.type("12x");
+    driver.press(Key::enter);
+    driver.picture().save("shell-refusal");
+    EXPECT_TRUE(driver.shows("Это не число"));
+    EXPECT_EQ(workspace.get("AB0016"), 110);
+
+    driver.press(Key::backspace);
+    driver.type("0,5");
+    driver.press(Key::enter);
+    EXPECT_EQ(workspace.get("AB0016"), 120.5);
+    EXPECT_TRUE(driver.shows("120.5"));
+
+    driver.type("7");
+    driver.press({Key::escape, Key::down});
+    EXPECT_EQ(workspace.get("AB0016"), 120.5);
+    EXPECT_TRUE(driver.shows("AB0017"));
+}
+
+TEST_F(Desktop, CalculatesByKeysAndShowsTheHeadlineFigures) {
+    driver.press({Key::down, Key::down, Key::enter});
+    const Picture menu = driver.picture();
+    driver.press(Key::enter);
+    driver.picture().save("shell-calculated");
+    EXPECT_TRUE(driver.shows("58.9 кВт"));
+    driver.press(Key::space);
+    EXPECT_TRUE(driver.picture() == menu);
+}
+
+TEST_F(Desktop, AFailedCalculationsMessageStaysUntilAKey) {
+    workspace.set("BA0195", 0);
+    choose({"Расчет", "Рабочий процесс и клапаны", "Тепловой расчет"});
+    driver.picture().save("shell-menu");
+    choose({"Режим 2"});
+    driver.picture().save("shell-failure");
+    EXPECT_TRUE(driver.shows("BA0195 = 0"));
+    driver.press(Key::space);
+    EXPECT_FALSE(driver.shows("BA0195 = 0"));
+}
+
+TEST_F(Desktop, ShowsTheKeyThatKodexChose) {
+    workspace.run("enginecalc", {"new", "next"});
+    workspace.run("enginecalc", {"use", "demo"});
+    EXPECT_TRUE(driver.shows("Проект: demo"));
+    driver.press(Key::enter);
+    driver.type("next");
+    driver.press({Key::enter, Key::enter});
+    EXPECT_TRUE(driver.shows("Проект: next"));
+}
+
+TEST_F(Desktop, GetsItsScreenBackFromEveryProgramThatItStarts) {
+    const Picture before = driver.picture();
+    driver.press(Key::f1);
+    EXPECT_TRUE(driver.shows("Порядок работы"));
+    driver.press(Key::escape);
+
+    choose({"Результаты"});
+    EXPECT_TRUE(driver.shows("Просмотр результатов расчета"));
+    driver.press(Key::escape);
+
+    choose({"Диаграммы"});
+    EXPECT_TRUE(driver.shows("Диспетчер диаграмм"));
+    driver.press(Key::enter);
+    driver.press({Key::alt_x, Key::enter, Key::down});
+    EXPECT_TRUE(driver.picture() == before);
+}
+
+TEST_F(Desktop, PrintsTheChangedAndMarkedRows) {
+    open_first_table();
+    driver.click_on("Степень сжатия", right_button);
+    driver.click_on("Диаметр цилиндра");
+    driver.type("125");
+    driver.press(Key::enter);
+    driver.picture().save("shell-inputs");
+    driver.press(Key::f6);
+    driver.click_on("Печать введенного");
+    driver.picture().save("shell-print");
+
+    const std::string page = to_utf8(read_required_file("print/demoprn.prn"));
+    EXPECT_THAT(page, ::testing::ContainsRegex("Степень сжатия \\[-\\] +16 .*Диаметр цилиндра \\[мм\\] +125 "));
+    EXPECT_THAT(page, Not(HasSubstr("Число цилиндров")));
+}
+
+TEST_F(Desktop, ClosingTheWindowLeavesNoScreenFile) {
+    driver.block().expanded_pages = 0;
+    open_first_table();
+    ASSERT_THAT(list_directory("."), ::testing::Contains("shelltop.bin"));
+    driver.close_window();
+    EXPECT_EQ(driver.exit_code(), 0);
+    EXPECT_THAT(list_directory("."), ::testing::Each(Not(::testing::EndsWith(".bin"))));
+}
+
+}  // namespace
+}  // namespace enginecalc::shell

@@ -18,7 +18,9 @@ Method feasible_method(Method wanted, const Crankshaft& shaft, const Resultant& 
 }
 
 void place_on_end_webs(Weights& weights, const Crankshaft& shaft, Phasor moment) {
-    const double force = moment.magnitude() / mm_to_m(shaft.length() - 2 * shaft.web_distance);
+    // Any mass, even a rounding residue, would make these webs count as carrying counterweights.
+    const double couple = is_significant(moment) ? moment.magnitude() : 0;
+    const double force = couple / mm_to_m(shaft.length() - 2 * shaft.web_distance);
     weights.front().mass = weights.back().mass = shaft.mass_for(force, weights.front().radius);
     weights.front().angle = within_turn(direction_of(moment) - 90);
     weights.back().angle = within_turn(direction_of(moment) + 90);

@@ -113,6 +113,14 @@ TEST(Balance, EveryMethodCancelsWhatItIsMeantFor) {
     }
 }
 
+TEST(Balance, AShaftWithoutAMomentGetsNoEndCounterweights) {
+    for (double pitch : {120.0, 134.0, 147.3}) {
+        Crankshaft shaft = four;
+        shaft.pitch = pitch;
+        EXPECT_EQ(balance_crank_train(shaft, {{Method::end_webs}}).rotating.weights.front().mass, 0) << pitch;
+    }
+}
+
 TEST(Balance, JournalReactionsHoldTheirLoads) {
     const CounterweightPlan plan{
         Method::as_given, 0, {{1, 60, 20, 170}, {}, {2, 40, 30, 10}, {1, 70, 25, 300}, {}, {}}};

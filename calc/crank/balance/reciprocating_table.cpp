@@ -89,8 +89,9 @@ void report_reciprocating(Report& report, const Crankshaft& shaft, const Balance
         report_remaining(report, balance.second);
     }
     empty_row(report);
-    if (by_counterweights)
+    if (by_counterweights) {
         report_remark(report, "│    Силовые факторы при уравновешивании добавлены в S_Kr/ S_Mr     │");
+    }
     close_box(report);
 }
 

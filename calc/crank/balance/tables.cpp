@@ -121,8 +121,9 @@ void report_overturning(Report& report, const std::optional<OverturningMoment>& 
 }
 
 void report_manufacturing(Report& report, const std::optional<ManufacturingImbalance>& imbalance) {
-    if (!imbalance)
+    if (!imbalance) {
         return report_notice(report, "│   Расчет проводился без учета нарушения технологии изготовления   │");
+    }
     const Resultant& rotating = imbalance->rotating;
     open_spaced_box(report, "│      Технологическая неуравновешенность от вращающихся масс       │");
     report.line("│ Суммарная инерционная сила от дисбаланса.. S_dKr [кН] │  %6.3f   │", kilonewtons(rotating.force));

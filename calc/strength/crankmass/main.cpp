@@ -33,7 +33,7 @@ constexpr Binding<CrankshaftDrawing> inputs[] = {
     {"HB0017", &CrankshaftDrawing::web_width},
     {"HB0018", &CrankshaftDrawing::web_margin, non_negative},
     {"HB0019", &CrankshaftDrawing::cut_depth, non_negative},
-    {"HB0020", &CrankshaftDrawing::cut_angle, from_until(0, 90)},
+    {"HB0020", &CrankshaftDrawing::cut_angle, between(0, 90)},
     {"HA0007", &CrankshaftDrawing::channels, whole(1, 2)},
     {"HA0008", &CrankshaftDrawing::channel_outlet, whole(1, 3)},
     {"HB0021", &CrankshaftDrawing::channel_diameter, non_negative},

@@ -7,9 +7,7 @@ void empty_row(Report& report) {
     report.line("│                                                       │            │");
 }
 
-void report_inputs(Report& report, const CrankshaftDrawing& in, const CrankshaftMasses& out) {
-    report.open_table("│       Расчет масс элементов коленчатого вала. Исходные данные      │", {55, 12});
-    empty_row(report);
+void report_kind(Report& report, const CrankshaftDrawing& in, const CrankshaftMasses& out) {
     report.line("│ Плотность материала коленчатого вала... ro_кв [кг/м¤] │  %6.1f    │", in.density);
     report.line("│ Межцилиндровое расстояние.................. l_mc [мм] │  %6.1f    │", in.crank_length());
     report.line("│ Радиус кривошипа.............................. r [мм] │  %6.1f    │", in.crank_radius());
@@ -17,6 +15,9 @@ void report_inputs(Report& report, const CrankshaftDrawing& in, const Crankshaft
     report.line("│ Кол-во маслоподв. каналов в кривошипе (одно/два)  [-] │  %6.0f    │", in.channels);
     report.line("│ Канал выходит на пов. шеек? (1-нет, 2-к.ш., 3-да) [-] │  %6.0f    │", in.channel_outlet);
     report.line("│ Профиль щеки (1-овальная,2-круглая,3-призматич-ая)[-] │  %6.0f    │", out.web.profile);
+}
+
+void report_journals(Report& report, const CrankshaftDrawing& in) {
     report.line("│ Длина коренной шейки....................... l_кш [мм] │  %6.1f    │", in.journal_length);
     report.line("│ Диаметр коренной шейки..................... D_кш [мм] │  %6.1f    │", in.journal_diameter);
     report.line("│ Диаметр полости коренной шейки............. d_кш [мм] │  %6.1f    │", in.journal_bore);
@@ -32,6 +33,9 @@ void report_inputs(Report& report, const CrankshaftDrawing& in, const Crankshaft
     report.line("│ Угол масл.отв-ия в ш.ш. отн. вертик.оси fi_мшш [град] │  %6.1f    │", in.first_hole_angle);
     report.line("│ Угол 2-го масл. отв-ия в шат. шейке... fi_мшш2 [град] │  %6.1f    │", in.second_hole_angle);
     report.line("│ Тип масляного отверстия (1-несквозные,2-сквозные) [-] │  %6.0f    │", in.hole_type);
+}
+
+void report_web_and_channel(Report& report, const CrankshaftDrawing& in, const CrankshaftMasses& out) {
     report.line("│ Толщина щеки................................ h_щ [мм] │  %6.1f    │", in.web_thickness);
     report.line("│ Ширина щеки................................. b_щ [мм] │  %6.1f    │", out.web.width);
     report.line("│ Высота щеки................................. l_щ [мм] │  %6.1f    │", out.web.height);
@@ -39,6 +43,9 @@ void report_inputs(Report& report, const CrankshaftDrawing& in, const Crankshaft
     report.line("│ Угол среза щеки отн. верт. оси кривошипа al_с [град.] │  %6.1f    │", out.web.cut_angle);
     report.line("│ Диаметр маслоподв. канала в кривошипе....... d_к [мм] │  %6.1f    │", in.channel_diameter);
     report.line("│ Угол наклона канала отн. прод. оси вала alf_к [град.] │  %6.1f    │", out.channel_tilt);
+}
+
+void report_ends_and_counterweights(Report& report, const CrankshaftDrawing& in, const CrankshaftMasses& out) {
     report.line("│ Длина носка вала............................ l_н [мм] │  %6.1f    │", in.nose_length);
     report.line("│ Диаметр носка вала.......................... d_н [мм] │  %6.1f    │", in.nose_diameter);
     report.line("│ Диаметр фланца.............................. D_ф [мм] │  %6.1f    │", in.flange_diameter);
@@ -51,6 +58,15 @@ void report_inputs(Report& report, const CrankshaftDrawing& in, const Crankshaft
     report.line("│ Количество противовесов.................... i_пр [кг] │  %6.0f    │", out.counterweights);
     report.line("│ Масса 1-го выносного противовеса.......... m_пв1 [кг] │  %6.4f    │", in.first_outer_weight);
     report.line("│ Масса 2-го выносного противовеса.......... m_пв2 [кг] │  %6.4f    │", in.second_outer_weight);
+}
+
+void report_inputs(Report& report, const CrankshaftDrawing& in, const CrankshaftMasses& out) {
+    report.open_table("│       Расчет масс элементов коленчатого вала. Исходные данные      │", {55, 12});
+    empty_row(report);
+    report_kind(report, in, out);
+    report_journals(report, in);
+    report_web_and_channel(report, in, out);
+    report_ends_and_counterweights(report, in, out);
     empty_row(report);
     report.close_table();
 }

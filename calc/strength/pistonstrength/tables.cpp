@@ -5,10 +5,7 @@
 namespace enginecalc::strength {
 namespace {
 
-void report_inputs(Report& report, const PistonDuty& in) {
-    const std::string_view cooling = in.cooling == 1 ? "сист.охл "_cp : "маслом   "_cp;
-    const std::string_view material = in.material == aluminium ? "алюминий "_cp : "чугун    "_cp;
-    report.open_table("│             Расчет поршня на прочность. Исходные данные            │", {55, 12});
+void report_duty(Report& report, const PistonDuty& in) {
     report.line("│ Номинальная мощность двигателя_____________ Neн [кВт] │  %6.2f    │", in.rated_power);
     report.line("│ Число цилиндров двигателя______________________ i [-] │  %6.0f    │", in.cylinders);
     report.line("│ Диаметр цилиндра______________________________ D [мм] │  %6.1f    │", in.bore);
@@ -25,6 +22,11 @@ void report_inputs(Report& report, const PistonDuty& in) {
     report.line("│ Низшая теплота сгорания топлива__________ Hu [МДж/кг] │  %6.2f    │", in.heating_value);
     report.line("│ Масса поршневой группы_____________________ m пг [кг] │  %6.3f    │", in.group_mass);
     report.line("│ Масса поршневой группы без пальца_________ m пбп [кг] │  %6.3f    │", in.mass_without_pin);
+}
+
+void report_crown_design(Report& report, const PistonDuty& in) {
+    const std::string_view cooling = in.cooling == 1 ? "сист.охл "_cp : "маслом   "_cp;
+    const std::string_view material = in.material == aluminium ? "алюминий "_cp : "чугун    "_cp;
     report.line("│ Тип охлаждения поршня____________________________ [-] │  %s │", cooling);
     report.line("│ Внутренний диаметр поршня____________________ di [мм] │  %6.1f    │", in.inner_diameter);
     report.line("│ Толщина днища поршня_________________________ $п [мм] │  %6.1f    │", in.crown_thickness);
@@ -36,6 +38,9 @@ void report_inputs(Report& report, const PistonDuty& in) {
     report.line("│ Дoля теплоты, отводимой через головку поршня, от      │            │");
     report.line("│ всей теплоты, введенной в цилиндр двигателя____ a [-] │  %6.3f    │", in.crown_heat_share);
     report.line("│ Коэф., учит. упруг. заделки днища поршня__ dzet [1/К] │  %6.1f    │", in.clamping_factor);
+}
+
+void report_body_design(Report& report, const PistonDuty& in) {
     report.line("│ Диаметр головки поршня в холодн. состоянии__ dгх [мм] │  %6.2f    │", in.head_diameter);
     report.line("│ Макс.бок.сила, действ. на стенку цилиндра__ Nmax [кН] │  %6.4f    │", in.side_force);
     report.line("│ Высота поршня_________________________________ H [мм] │  %6.1f    │", in.height);
@@ -48,6 +53,13 @@ void report_inputs(Report& report, const PistonDuty& in) {
     report.line("│ Площадь поршня по сечению  х-х______________ Fxx [м²] │  %7.5f   │", in.section_area);
     report.line("│ Масса поршневой группы выше сечения х-х____ m xx [кг] │  %6.3f    │", in.mass_above_section);
     report.line("│ Толщина первой кольцевой перемычки___________ hп [мм] │  %6.1f    │", in.ring_land);
+}
+
+void report_inputs(Report& report, const PistonDuty& in) {
+    report.open_table("│             Расчет поршня на прочность. Исходные данные            │", {55, 12});
+    report_duty(report, in);
+    report_crown_design(report, in);
+    report_body_design(report, in);
     report.close_table();
 }
 

@@ -46,7 +46,8 @@ BoltStrength check_bolts(const RodBolts& bolts, double cap_force, const BoltStre
     const double preload = bolts.preload_factor * working_load;
     const double peak_load = preload + out.load_factor * working_load;
 
-    if (const double area = mm2_to_m2(circle_area(bolts.diameter - 1.4 * bolts.pitch)); area != 0) {
+    const double thread_root_diameter = bolts.diameter - 1.4 * bolts.pitch;
+    if (const double area = mm2_to_m2(circle_area(thread_root_diameter)); area != 0) {
         out.thread_max = peak_load / area;
         out.thread_min = preload / area;
     }

@@ -29,6 +29,7 @@ SectionLoad top_load_under_compression(const CurvedBeam& beam, double force) {
 }  // namespace
 
 SectionLoad load_under_tension(const CurvedBeam& beam, double force, double angle) {
+    // The top section's load is a straight-line fit over the embedding angle in degrees.
     const SectionLoad top{-force * (0.572 - 0.0008 * beam.embedding_angle),
                           -force * beam.radius * (0.00033 * beam.embedding_angle - 0.0297)};
     const double phi = radians(angle);

@@ -6,6 +6,7 @@
 #include "kit/screen/program.hpp"
 #include "platform/code_page.hpp"
 #include "platform/text.hpp"
+#include "ui/kit/launch.hpp"
 
 namespace enginecalc::plotex {
 namespace {
@@ -80,14 +81,15 @@ void run_main_keys(Desk& desk, const DataKey& key) {
 
 int plotex(const Arguments& arguments) {
     const DataKey Kodex = DataKey::current();
-    Screen screen = Init_OBJ_CRACK(GlyphSet::plotter);
-    const BorrowedMode mode(screen.raster, GetGraphMode(arguments));
-    Desk desk{screen};
-    const auto saved = desk.stack.PushScreen(whole_screen);
+    run_with_graphics(GraphicsStart::keep_screen, GlyphSet::plotter, [&](Screen& screen) {
+        const BorrowedMode mode(screen.raster, GetGraphMode(arguments));
+        Desk desk{screen};
+        const auto saved = desk.stack.PushScreen(whole_screen);
 
-    ShowMainScreen(screen);
-    ShowDefaultDiagram(desk, Kodex, arguments);
-    run_main_keys(desk, Kodex);
+        ShowMainScreen(screen);
+        ShowDefaultDiagram(desk, Kodex, arguments);
+        run_main_keys(desk, Kodex);
+    });
     return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "apps/plotex/diagram_file.hpp"
 #include "host/shell/chain.hpp"
 #include "kit/workfile/projects.hpp"
 #include "platform/text.hpp"
@@ -114,12 +115,24 @@ TEST_P(BadDisk, IsReportedOnTheScreen) {
     expect_refusal_on_screen("enginecalc", {}, {down, down, enter, enter});
     expect_refusal_on_screen("kodex", {}, {character_key('x'), enter, tab, enter, enter, enter, enter, enter});
     expect_refusal_on_screen("resview", {"2", "menu\\AB.cfg"}, {enter, enter});
+    expect_refusal_on_screen("plotex", {"/mVGA", "/n1"}, {});
     expect_refusal_on_screen("resprint", {"2", "print\\vyvod.cfg", "0", "result\\****AB.res", "0", "0"}, {enter});
     expect_refusal_on_screen("dataprint", {"2", "print\\dataprint.cfg", tables, tables}, {down, enter});
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadDisk, ::testing::Values(Disk::full, Disk::read_only),
                          [](const auto& disk) { return disk.param == Disk::full ? "Full" : "ReadOnly"; });
+
+TEST(FillingDisk, KeepsTheDiagramsWhenOneCannotBeSaved) {
+    const Workspace workspace;
+    const auto before = fingerprints();
+    const plotex::Complaint complaint = [] {
+        const FullDisk disk(plotex::record_size + 1);
+        return plotex::WriteDiagram({.Number = 2});
+    }();
+    EXPECT_NE(complaint, std::nullopt);
+    EXPECT_EQ(fingerprints(), before);
+}
 
 TEST(FillingDisk, LeavesAProjectThatGivesTheSameTablesOnceThereIsRoom) {
     const auto tables_after_chain = [](bool interrupted) {

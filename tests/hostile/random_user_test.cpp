@@ -15,39 +15,13 @@ namespace {
 
 using enum Key;
 
-/// Those that lead on come up more often than those that lead out.
-constexpr Key moving_keys[] = {enter, enter, enter, enter, down, down, down, down, up, left, right, tab, escape};
-constexpr Key command_keys[] = {f1,
-                                f2,
-                                f3,
-                                f3,
-                                f4,
-                                f5,
-                                f6,
-                                f6,
-                                f7,
-                                f8,
-                                f9,
-                                f10,
-                                ctrl_f1,
-                                alt_b,
-                                home,
-                                end,
-                                page_up,
-                                page_down,
-                                insert,
-                                del,
-                                ctrl_page_up,
-                                ctrl_left,
-                                ctrl_up,
-                                space,
-                                alt_f1,
-                                alt_f2,
-                                backspace,
-                                shift_tab,
-                                ctrl_page_down,
-                                ctrl_right,
-                                ctrl_down};
+// clang-format off
+constexpr Key command_keys[] = {
+    f1, ctrl_f1, f3, f3, f6, f6, f10, alt_b, alt_f1, alt_f2, alt_f3, alt_f4,
+    home, end, page_up, page_down, ctrl_page_up, ctrl_page_down, ctrl_left, ctrl_right, ctrl_up, ctrl_down,
+    insert, del, backspace, space, shift_tab,
+};
+// clang-format on
 constexpr std::string_view number_characters = "0123456789-.,e";
 
 struct RandomUser : ::testing::Test {
@@ -68,6 +42,7 @@ struct RandomUser : ::testing::Test {
             driver.close_window();
             expect_sound_end(driver);
             EXPECT_EQ(list_directory("."), entries);
+            EXPECT_THAT(list_directory("graph"), ::testing::Each(::testing::Not(::testing::EndsWith(".tmp"))));
         }
         std::printf("%d events in %d sittings\n", events, sittings);
     }
@@ -114,6 +89,8 @@ struct RandomUser : ::testing::Test {
 
     static constexpr int longest_sitting = 150;
 
+    /// Those that lead on come up more often than those that lead out.
+    std::vector<Key> moving_keys{enter, enter, enter, enter, down, down, down, down, up, left, right, tab, escape};
     Workspace workspace;
     FakeLp lp;
     Dice dice;
@@ -149,6 +126,12 @@ TEST_F(RandomUser, Dataprint) {
         starts.push_back({"2", "print\\dataprint.cfg", far_pointer_text(tables.list), far_pointer_text(record)});
     }
     use("dataprint", starts, 600);
+}
+
+TEST_F(RandomUser, Plotex) {
+    workspace.calculate_all();
+    moving_keys.insert(moving_keys.end(), {f10, f10});
+    use("plotex", {{}, {"/mEGA", "/n2"}, {"/mVGA", "/n1"}, {"/m800", "/n3"}}, 600);
 }
 
 TEST_F(RandomUser, Help) {

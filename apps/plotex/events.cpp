@@ -61,6 +61,9 @@ Event EventReader::Input() {
 
 Event EventReader::next() {
     for (;; screen_.input.wait()) {
+        // Keys come first: what was typed ahead belongs to the field that a later click leaves.
+        if (!button_held_ && screen_.input.key_waiting()) return {.key = screen_.input.read_key()};
+
         const auto [position, buttons] = mouse_.mouse_state();
         if (position != arrow_at_) {
             MouseOff();
@@ -71,7 +74,6 @@ Event EventReader::next() {
         if (button_held_ && !was_held) {
             return {.click = {position, (buttons & left_button) != 0 ? left_button : right_button}};
         }
-        if (!button_held_ && screen_.input.key_waiting()) return {.key = screen_.input.read_key()};
     }
 }
 

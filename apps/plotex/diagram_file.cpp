@@ -112,7 +112,7 @@ std::size_t offset_of(std::string_view file, int number) {
 }
 
 bool is_valid_number(int number) {
-    return number > 0 && number <= INT16_MAX;
+    return number > 0 && number <= largest_diagram_number;
 }
 
 }  // namespace

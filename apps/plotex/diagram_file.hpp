@@ -1,6 +1,7 @@
 // The diagram file: records of 2027 bytes, in the order in which they were first saved.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "apps/plotex/diagram.hpp"
@@ -9,6 +10,7 @@ namespace enginecalc::plotex {
 
 inline constexpr std::string_view diagram_file = "graph\\plotex.cfg";
 inline constexpr std::size_t record_size = 2027;
+inline constexpr int largest_diagram_number = INT16_MAX;
 
 std::string encode_diagram(const MyDiagram& diagram);
 

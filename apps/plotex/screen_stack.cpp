@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::size_t header_size = 4 * sizeof(std::int16_t);
 
-std::string file_at(int depth) {
+std::string file_at(std::size_t depth) {
     return format("graph\\%d.tmp", depth);
 }
 
@@ -20,14 +20,15 @@ ScreenStack::Saved ScreenStack::PushScreen(Area area) {
     std::string bytes;
     for (int edge : {x1, x2, y1, y2}) append_bytes(bytes, static_cast<std::int16_t>(edge));
     for (int y = y1; y <= y2; ++y) bytes += screen_.raster.get_image({x1, y, x2, y});
-    replace_file(file_at(LastScreen), bytes);
-    ++LastScreen;
+    const bool written = try_replace_file(file_at(unwritten_.size()), bytes);
+    unwritten_.push_back(written ? "" : std::move(bytes));
     return Saved(*this);
 }
 
 void ScreenStack::PopScreen() {
-    const std::string file = file_at(--LastScreen);
-    const std::string bytes = read_file(file).value_or("");
+    const std::string file = file_at(unwritten_.size() - 1);
+    const std::string bytes = unwritten_.back().empty() ? read_file(file).value_or("") : std::move(unwritten_.back());
+    unwritten_.pop_back();
     remove_file(file);
     if (bytes.size() < header_size) return;
 

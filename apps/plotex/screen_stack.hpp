@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "apps/plotex/units.hpp"
 
 namespace enginecalc::plotex {
@@ -22,14 +24,14 @@ public:
 
     explicit ScreenStack(Screen& screen) : screen_(screen) {}
 
-    /// A `Failure` if the file cannot be written.
+    /// What the disk refuses stays in memory, so that a full disk can be reported and costs no unsaved diagram.
     [[nodiscard]] Saved PushScreen(Area area);
 
 private:
     void PopScreen();
 
     Screen& screen_;
-    int LastScreen = 0;  ///< the number of saved areas
+    std::vector<std::string> unwritten_;  ///< for each saved area; empty where its file holds it
 };
 
 }  // namespace enginecalc::plotex

@@ -27,7 +27,7 @@ void SetDiagram(Desk& desk) {
     };
     const auto act = [&](int result) {
         if (result == load) Message(desk, ReadDiagram(desk.Diag, number));
-        if (result == next) browse(number + 1);
+        if (result == next && number < largest_diagram_number) browse(number + 1);
         if (result == previous && number > 1) browse(number - 1);
     };
     while (window.run(act) > load) {

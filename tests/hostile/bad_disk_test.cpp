@@ -115,9 +115,23 @@ TEST_P(BadDisk, IsReportedOnTheScreen) {
     expect_refusal_on_screen("enginecalc", {}, {down, down, enter, enter});
     expect_refusal_on_screen("kodex", {}, {character_key('x'), enter, tab, enter, enter, enter, enter, enter});
     expect_refusal_on_screen("resview", {"2", "menu\\AB.cfg"}, {enter, enter});
-    expect_refusal_on_screen("plotex", {"/mVGA", "/n1"}, {});
     expect_refusal_on_screen("resprint", {"2", "print\\vyvod.cfg", "0", "result\\****AB.res", "0", "0"}, {enter});
     expect_refusal_on_screen("dataprint", {"2", "print\\dataprint.cfg", tables, tables}, {down, enter});
+}
+
+TEST_P(BadDisk, LetsThePlotterDrawButNotSave) {
+    workspace.calculate({"techspec", "thermal 5"});
+    ScreenDriver driver;
+    const auto draw_and_save = [&] {
+        EXPECT_TRUE(driver.shows("Давление в цилиндре"));
+        driver.press(f10);
+        driver.click_on("Запись");
+        EXPECT_TRUE(driver.shows("Ошибка записи файла конфигурации."));
+        driver.press(escape);
+        EXPECT_FALSE(driver.shows("Сообщение"));
+        driver.close_window();
+    };
+    expect_no_change([&] { driver.start("plotex", {"/mVGA", "/n1"}); }, draw_and_save);
 }
 
 INSTANTIATE_TEST_SUITE_P(, BadDisk, ::testing::Values(Disk::full, Disk::read_only),

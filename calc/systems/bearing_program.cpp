@@ -47,8 +47,7 @@ std::vector<Binding<OilFilm>> name_output(const BearingKind& kind) {
 
 /// Binds the speed and the loads of the regime and the journal that the project selects.
 std::vector<Binding<JournalDuty>> selected_duty(Run& run, const BearingKind& kind) {
-    const int banks = run.read_whole("AA0002", 1, 2);
-    const int cranks = run.read_whole("AB0015", banks, most_cylinders) / banks;
+    const int cranks = read_layout(run, most_cylinders).cranks();
     const int regime = run.read_whole("CD0040", 1, regime_count);
     const int journal = run.read_whole("CD0041", 1, std::min(cranks, most_cranks));
 

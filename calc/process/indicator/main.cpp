@@ -56,6 +56,10 @@ void indicator(Run& run) {
     for (double firing_angle : read_firing_angles(run, in.cylinders))
         curves.push_back(delayed(diagram.pressure, firing_angle));
 
+    // The project holds the bore and the study switches too, though the diagram does not depend on them.
+    for (Identifier id : std::array<Identifier, 4>{"AB0016", "EPS001", "ALF001", numbered("PRO%d01", run.regime())}) {
+        run.keep(id);
+    }
     write_crank_angles(run);
     run.write_array("ARGO02", diagram.travel);
     for (int cylinder = 1; const Curve& curve : curves) run.write_array(pressure_id(run.regime(), cylinder++), curve);

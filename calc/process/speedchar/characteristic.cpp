@@ -7,11 +7,14 @@ namespace {
 
 constexpr int lowest_speed_regime = 1;
 constexpr int maximum_torque_regime = 3;
+constexpr int petrol = 1;
+constexpr double low_speed_enrichment = 0.8958;  // of α
 
 FullLoadPoint full_load_point(const RatedEngine& in, int regime) {
     FullLoadPoint out;
     out.speed = in.speeds[regime - 1];
-    out.excess_air = in.excess_air * (in.fuel_kind == 1 && regime == lowest_speed_regime ? 0.8958 : 1);
+    out.excess_air =
+        in.excess_air * (in.fuel_kind == petrol && regime == lowest_speed_regime ? low_speed_enrichment : 1);
 
     const double x = out.speed / in.speeds[rated_regime - 1];
     out.power = in.power * x * (in.power_constant + in.power_slope * x - square(x));

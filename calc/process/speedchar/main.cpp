@@ -45,6 +45,9 @@ void speedchar(Run& run) {
     }
 
     const SpeedCharacteristic out = spread_over_speeds(in);
+    // The project holds these choices too, though no formula depends on them.
+    run.keep("AA0005");
+    run.keep("AA0008");
     run.write_value("BB0021", out.adaptability);
     for (const auto& binding : series) {
         std::vector<float> values;

@@ -140,7 +140,7 @@ private:
         cycle_.residual_gas = (contents_.mass / contents_.fresh - 1) * burnt_gas.constant / fresh_gas_.constant;
 
         Mixture air = mixture_;
-        air.excess_air = 100;
+        air.excess_air = 100;  // so lean that it is all but pure air
         const double air_density = mixture_properties(air, 0, in_.ambient_temperature)
                                        .density(mpa_to_pa(in_.ambient_pressure), in_.ambient_temperature);
         const double air_mass = contents_.fresh * mixture_.air() / mixture_.mass();

@@ -14,36 +14,36 @@ struct RodTip {
 
 struct PushRod {
     double outer_diameter;  ///< of the tube
-    double inner_diameter;
-    double tube_density;
-    double tip_density;
-    double socket_radius;  ///< outside a concave upper tip
+    double inner_diameter;  ///< d шт.в, of the tube
+    double tube_density;    ///< ρ шт
+    double tip_density;     ///< ρ нак
+    double socket_radius;   ///< outside a concave upper tip
     RodTip upper;
     RodTip lower;
 };
 
 struct PushRodMasses {
-    double length;  ///< l шт, overall
-    double tube_length;
-    double tube_mass;
-    double upper_tip_mass;
-    double lower_tip_mass;
-    double mass;
+    double length;          ///< l шт, overall
+    double tube_length;     ///< l ст.шт
+    double tube_mass;       ///< m ст.шт
+    double upper_tip_mass;  ///< m в.н.шт
+    double lower_tip_mass;  ///< m н.н.шт
+    double mass;            ///< m шт, with both tips
 };
 
 /// `span` lies between the centres of the two heads.
 PushRodMasses weigh_push_rod(const PushRod& rod, const DesignChoices& choices, double span);
 
 struct Tappet {
-    double guide_diameter;
-    double guide_length;
-    double cavity_diameter;
-    double cavity_depth;
-    double seat_radius;  ///< for the push rod
-    double face_diameter;
-    double face_thickness;
-    double face_radius;  ///< of curvature; less than half the diameter means a flat face
-    double density;
+    double guide_diameter;   ///< d тол.нап
+    double guide_length;     ///< h тол.нап
+    double cavity_diameter;  ///< d т.внут
+    double cavity_depth;     ///< h т.внут
+    double seat_radius;      ///< for the push rod
+    double face_diameter;    ///< d тар.т
+    double face_thickness;   ///< h тар.т
+    double face_radius;      ///< of curvature; less than half the diameter means a flat face
+    double density;          ///< ρ тол
 };
 
 double tappet_length(const Tappet& tappet);

@@ -21,7 +21,7 @@ struct ValveBody {
     double stem_height;     ///< h ст
     double inner_diameter;  ///< of the head, where the seat face ends
     double face_width;      ///< b ф; 0 for a flat seat
-    double mass;
+    double mass;            ///< m кл
 };
 
 ValveBody shape_valve(const PoppetValve& valve, double length);
@@ -29,23 +29,23 @@ ValveBody shape_valve(const PoppetValve& valve, double length);
 double spring_mass(const Winding& spring);
 
 struct Retainer {
-    double density;
-    double diameter;
-    double height;
+    double density;      ///< ρ тар
+    double diameter;     ///< d тар
+    double height;       ///< h тар, with the cone
     double cone_top;     ///< diameter
     double cone_bottom;  ///< diameter
-    double cone_height;
+    double cone_height;  ///< h тар.кл
 };
 
 /// With its lock.
 double retainer_mass(const Retainer& retainer, double stem_diameter);
 
 struct GuideCup {
-    double density;
-    double outer_diameter;
-    double inner_diameter;
-    double bottom_thickness;
-    double height;
+    double density;           ///< ρ ст
+    double outer_diameter;    ///< d ст.н
+    double inner_diameter;    ///< d ст.в
+    double bottom_thickness;  ///< t дн.ст
+    double height;            ///< h ст
 };
 
 double cup_mass(const GuideCup& cup);

@@ -9,10 +9,10 @@ namespace enginecalc::valve {
 
 /// Lengths in mm, angles in degrees; x is horizontal and y vertical, from the cam's axis.
 struct DriveLayout {
-    double rocker_x;  ///< of the rocker's axis
-    double rocker_y;
-    double valve_x;  ///< of the centre of the valve's plate
-    double valve_y;
+    double rocker_x;           ///< of the rocker's axis
+    double rocker_y;           ///< of the same
+    double valve_x;            ///< of the centre of the valve's plate
+    double valve_y;            ///< of the same
     double stem_protrusion;    ///< of the valve's end above the plane of the rocker's axis
     double contact_radius;     ///< rк of the rocker's cylindrical surface
     double rod_foot_distance;  ///< from the cam's axis to the centre of the push rod's lower head
@@ -45,20 +45,20 @@ struct ValveTrainDynamics {
     ValveBody valve;
     RockerMasses rocker;
     PushRodMasses rod;
-    double outer_spring_mass;
-    double inner_spring_mass;
-    double springs_mass;
-    double retainer_mass;
-    double cup_mass;
-    double tappet_length;  ///< mm
-    double tappet_mass;
+    double outer_spring_mass;  ///< m нар.пр
+    double inner_spring_mass;  ///< m внут.пр
+    double springs_mass;       ///< m сум.пр
+    double retainer_mass;      ///< m тар.з, with the lock
+    double cup_mass;           ///< m ст
+    double tappet_length;      ///< mm
+    double tappet_mass;        ///< m тол
 
     // The masses that would have the same kinetic energy at the valve's speed.
-    double reduced_springs;
-    double reduced_rocker;
-    double reduced_rod;
-    double reduced_tappet;
-    double reduced_mass;  ///< of the whole drive
+    double reduced_springs;  ///< m пр./кл
+    double reduced_rocker;   ///< m кор./кл
+    double reduced_rod;      ///< m шт./кл
+    double reduced_tappet;   ///< m тол./кл
+    double reduced_mass;     ///< of the whole drive
 };
 
 ValveTrainDynamics calc_valve_dynamics(const ValveTrain& in);

@@ -79,7 +79,12 @@ void require_rising_forces(const SpringDuty& in, const ValveSprings& out) {
         refuse_member(outer_inputs, in.outer, &SpringDesign::preload,
                       "не более " + number_text(in.outer_force) + " (сила пружины при открытом клапане)");
     }
-    if (std::isnan(out.inner.frequency_ratio) || std::isnan(out.frequency_ratio)) {
+    if (std::isnan(out.frequency_ratio)) {
+        refuse_member(duty_inputs, in, in.moving_mass > 0 ? &SpringDuty::acceleration : &SpringDuty::moving_mass,
+                      "значение, при котором потребная сила пружин (сейчас " + number_text(out.open_force) +
+                          " Н) не меньше их затяжки " + number_text(out.preload) + " Н");
+    }
+    if (std::isnan(out.inner.frequency_ratio)) {
         refuse_member(duty_inputs, in, &SpringDuty::outer_force,
                       "не более " + number_text(out.open_force - in.inner.preload) +
                           " (потребная сила пружин за вычетом затяжки внутренней)");

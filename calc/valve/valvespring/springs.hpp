@@ -44,21 +44,21 @@ struct Spring {
     double mean_stress;       ///< τм
     double safety_factor;     ///< nτ, against yielding
 
-    double mean_diameter;  ///< D of the coil
-    double inner_diameter;
-    double outer_diameter;
-    double wire;  ///< d
-    double working_coils;
-    double total_coils;
+    double mean_diameter;   ///< D of the coil
+    double inner_diameter;  ///< D − d
+    double outer_diameter;  ///< D + d
+    double wire;            ///< d
+    double working_coils;   ///< i раб
+    double total_coils;     ///< i пол
 
-    double free_pitch;
-    double free_length;
-    double open_pitch;
-    double open_length;
-    double closed_pitch;
-    double closed_length;
-    double solid_length;
-    double wire_length;  ///< developed
+    double free_pitch;     ///< t св, unloaded
+    double free_length;    ///< L св
+    double open_pitch;     ///< t
+    double open_length;    ///< L мин
+    double closed_pitch;   ///< tо
+    double closed_length;  ///< Lо
+    double solid_length;   ///< L сж, coil on coil
+    double wire_length;    ///< developed
 
     double working_mass;     ///< of the working coils, g
     double frequency_ratio;  ///< the natural frequency over the camshaft's; not a number if the rate is negative

@@ -83,9 +83,11 @@ TEST_F(ValvePrograms, RefusePartsThatCannotWork) {
         {"valvedyn", "ED0005", 7, "ED0005"},    // shorter than the toe is high
         {"valvedyn", "ED0005", 200, "ED0005"},  // reaches past the valve
         {"valvedyn", "ED0002", 70, "ED0005"},   // cannot follow the lift
-        {"valvespring", "ED0023", 2, "ED0023"},   {"valvespring", "ED0028", 2, "ED0028"},
-        {"valvespring", "EE0008", 201, "EE0008"},  // above the force at full lift
-        {"valvespring", "EE0007", 280, "EE0007"},  // leaves the inner spring less than its preload
+        {"valvespring", "ED0023", 2, "ED0023"},    {"valvespring", "ED0028", 2, "ED0028"},
+        {"valvespring", "EE0008", 201, "EE0008"},   // above the force at full lift
+        {"valvespring", "EE0007", 280, "EE0007"},   // leaves the inner spring less than its preload
+        {"valvespring", "EE0003", -100, "EE0003"},  // asks less of both springs than their preload
+        {"valvespring", "ED0135", 0, "ED0135"},
     };
     for (const auto& [command, id, value, named] : cases) {
         const float sound = get(id);

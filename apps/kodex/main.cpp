@@ -50,5 +50,5 @@ int run(const Arguments& arguments) {
 }  // namespace enginecalc::kodex
 
 int main(int argc, char** argv) {
-    return enginecalc::run_program(argc, argv, enginecalc::kodex::run);
+    return enginecalc::run_program(argc, argv, enginecalc::kodex::run, enginecalc::kodex::cancelled);
 }

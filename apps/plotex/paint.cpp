@@ -13,7 +13,7 @@ void paint_field(Screen& screen, Area area, Colour fill, int depth) {
 void paint_text(Screen& screen, Area area, std::string_view text, Colour fill, Colour front) {
     paint_field(screen, area, fill);
     const Units units(screen);
-    screen.text.set_vemo_shrift(25, 80, front);
+    screen.text.set_vemo_shrift(screen_rows, screen_columns, front);
     const double x = units.unrounded_x((area.sx + area.ex) / 2.0) - screen.text.vemo_textwidth(text) / 2;
     const double y = units.unrounded_y((area.sy + area.ey) / 2.0) + screen.text.vemo_textheight() / 2;
     screen.text.vemo_outtextxy_grf({static_cast<int>(x), static_cast<int>(y)}, text);

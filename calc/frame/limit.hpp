@@ -36,9 +36,6 @@ constexpr Limit below(float high) {
 constexpr Limit at_least(float low) {
     return {.low = low, .low_included = true};
 }
-constexpr Limit at_most(float high) {
-    return {.high = high, .high_included = true};
-}
 /// Both ends included.
 constexpr Limit between(float low, float high) {
     return {low, high, true, true};

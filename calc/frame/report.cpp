@@ -38,6 +38,12 @@ void Report::close_table() {
     add_rule("└┘"_cp, {});
 }
 
+void Report::empty_row() {
+    text_ += U'│'_cp;
+    for (int width : columns_) text_.append(width, ' ') += U'│'_cp;
+    text_ += line_end;
+}
+
 void Report::blank_line(int width) {
     text_.append(width, ' ') += line_end;
 }

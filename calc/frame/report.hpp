@@ -38,6 +38,9 @@ public:
     /// └──┴──┘
     void close_table();
 
+    /// │  │  │
+    void empty_row();
+    /// Between tables.
     void blank_line(int width = inner_width + 2);
 
     bool empty() const { return text_.empty(); }

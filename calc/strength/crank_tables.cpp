@@ -1,21 +1,14 @@
 #include "calc/strength/crank_tables.hpp"
 
 namespace enginecalc::strength {
-namespace {
-
-void empty_row(Report& report) {
-    report.line("│                                                       │           │");
-}
-
-}  // namespace
 
 void open_crank_table(Report& report, const Format<>& title_line) {
     report.open_table(title_line, {55, 11});
-    empty_row(report);
+    report.empty_row();
 }
 
 void close_crank_table(Report& report) {
-    empty_row(report);
+    report.empty_row();
     report.close_table();
 }
 

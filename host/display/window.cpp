@@ -17,6 +17,15 @@ constexpr std::string_view arrow[] = {
     throw Failure(std::string("display: ") + SDL_GetError() + '\n');
 }
 
+/// The program that wanted the window tells the user that there is no display.
+[[noreturn]] void fail_quietly() {
+    throw Failure("");
+}
+
+bool has_variable(const char* name) {
+    return SDL_getenv(name) != nullptr;
+}
+
 /// SDL falls back on drivers that show nothing.
 bool is_invisible(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
@@ -36,11 +45,13 @@ std::uint32_t* row_of(SDL_Surface& surface, int y) {
 }  // namespace
 
 Window::Window(const ScreenBlock& block) : block_(block) {
+    if (!has_variable("DISPLAY") && !has_variable("WAYLAND_DISPLAY")) fail_quietly();
+
     // The picture is small and seldom changes: a 3D context would cost more than it saves.
-    if (SDL_getenv("DISPLAY") != nullptr) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (has_variable("DISPLAY")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || is_invisible(SDL_GetCurrentVideoDriver())) throw Failure("");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || is_invisible(SDL_GetCurrentVideoDriver())) fail_quietly();
 
     const int scale = first_magnification(block.mode);
     window_.reset(SDL_CreateWindow("Enginecalc", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -8,9 +8,6 @@
 namespace enginecalc {
 namespace {
 
-constexpr int grid_rows = 25;
-constexpr int grid_columns = 80;
-
 /// The text's lines, broken at blanks to fit `width`.
 std::vector<std::string_view> wrapped(std::string_view text, std::size_t width) {
     std::vector<std::string_view> lines;
@@ -58,12 +55,12 @@ int run_program(int argc, char** argv, const std::function<int(const Arguments&)
 
 void draw_failure(ScreenBlock& block, std::string_view message) {
     const std::string text = to_font_codes(message);
-    const auto lines = wrapped(text, grid_columns - 2);
+    const auto lines = wrapped(text, screen_columns - 2);
 
     Raster raster(block);
     TextLayer layer(raster, GlyphSet::standard);
-    layer.set_vemo_shrift(grid_rows, grid_columns, Colour::white);
-    int row = std::max(1, grid_rows + 1 - static_cast<int>(lines.size()));
+    layer.set_vemo_shrift(screen_rows, screen_columns, Colour::white);
+    int row = std::max(1, screen_rows + 1 - static_cast<int>(lines.size()));
     const Rect screen = block.mode.bounds();
     raster.bar({0, layer.vemo_gotoxy({1, row - 1}).y - 3, screen.x2, screen.y2}, Colour::red);
     for (std::string_view line : lines) layer.vemo_outtextxy_str({2, row++}, line);

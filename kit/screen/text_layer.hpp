@@ -19,6 +19,10 @@ struct CellBlock {
     Cell last;
 };
 
+/// The grid of the interactive programs.
+inline constexpr int screen_rows = 25;
+inline constexpr int screen_columns = 80;
+
 /// Whether a text first fills its cells with the background colour.
 enum class Clear { no, yes };
 

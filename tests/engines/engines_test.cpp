@@ -15,6 +15,7 @@ namespace {
 using Fields = std::vector<std::string>;
 
 Fields split_at_tabs(std::string_view line) {
+    // Not trimmed: a blank at the edge of a label tells it from a longer one.
     Fields fields;
     for (auto field : std::views::split(line, '\t')) fields.emplace_back(field.begin(), field.end());
     return fields;

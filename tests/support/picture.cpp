@@ -20,7 +20,7 @@ Stencil stencil_of(std::string_view text, GlyphSet glyphs, VideoMode mode) {
     SharedScreen scratch = SharedScreen::create_private();
     scratch.block().mode = mode;
     Screen screen(scratch, glyphs);
-    screen.text.set_vemo_shrift(25, 80, Colour::white);
+    screen.text.set_vemo_shrift(screen_rows, screen_columns, Colour::white);
     const std::string codes = to_font_codes(text);
     screen.text.vemo_outtextxy_str({1, 1}, codes);
 

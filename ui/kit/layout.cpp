@@ -3,7 +3,7 @@
 namespace enginecalc {
 
 void use_common_style(Screen& screen) {
-    screen.text.set_vemo_shrift(25, 80, Colour::black);
+    screen.text.set_vemo_shrift(screen_rows, screen_columns, Colour::black);
     screen.frames.setram(grey_frames);
 }
 

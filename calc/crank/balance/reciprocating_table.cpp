@@ -25,7 +25,7 @@ void report_second_order(Report& report, const Harmonic& second) {
 }
 
 void report_external(Report& report, const Crankshaft& shaft, const Counterweight& front, const Counterweight& rear) {
-    empty_row(report);
+    report.empty_row();
     report.line("│ Выносные противовесы на коленчатом валу               │           │");
     report.line("│ Масса носового выносного противовеса...... m_прв1 [кг]│  %6.3f   │", front.mass);
     report.line("│ Расст-ие от оси вращения до ц.м. вын. против. rв1 [мм]│  %6.1f   │", front.radius);
@@ -43,7 +43,7 @@ void report_shafts(Report& report, const Harmonic& harmonic) {
     const int order = harmonic.order;
     const BalancerShafts& shafts = harmonic.shafts;
     const ForcePair& pair = harmonic.shaft_forces;
-    empty_row(report);
+    report.empty_row();
     report.line("│ Механизм уравновешивания факторов %d-го порядка        │           │", order);
     report.line("│ Напр-ие вращения 1-го валика (1/-1/ 0-нет).... w1 [-] │  %6.0f   │", shafts.sense_1);
     report.line("│ Напр-ие вращения 2-го валика (1/-1/ 0-нет).... w2 [-] │  %6.0f   │", shafts.sense_2);
@@ -62,7 +62,7 @@ void report_remaining(Report& report, const Harmonic& harmonic) {
     const int order = harmonic.order;
     const Swing force = swing_of(harmonic.remaining_curves.force);
     const Swing moment = swing_of(harmonic.remaining_curves.moment);
-    empty_row(report);
+    report.empty_row();
     report.line("│ %d-я гармоника факторов после уравновешивания          │           │", order);
     report.line("│ Ампл. сумм. инерц. силы после уравнов-ия.. A_P%ds [кН] │  %6.3f   │", order, force.amplitude);
     report.line("│ Макс. значение сумм. силы после уравн-ия P%ds_max [кН] │  %6.3f   │", order, force.max);
@@ -88,7 +88,7 @@ void report_reciprocating(Report& report, const Crankshaft& shaft, const Balance
         report_shafts(report, balance.second);
         report_remaining(report, balance.second);
     }
-    empty_row(report);
+    report.empty_row();
     if (by_counterweights) {
         report_remark(report, "│    Силовые факторы при уравновешивании добавлены в S_Kr/ S_Mr     │");
     }

@@ -6,17 +6,13 @@
 
 namespace enginecalc::crank {
 
-inline void empty_row(Report& report) {
-    report.line("│%55s│%11s│", "", "");
-}
-
 inline void open_spaced_box(Report& report, const Format<>& title_line) {
     open_box(report, title_line);
-    empty_row(report);
+    report.empty_row();
 }
 
 inline void close_spaced_box(Report& report) {
-    empty_row(report);
+    report.empty_row();
     close_box(report);
 }
 

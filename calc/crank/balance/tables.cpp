@@ -46,7 +46,7 @@ void report_crank(Report& report, const Crankshaft& shaft, const RotatingBalance
     report.line("│ Угол между %d-м и 1-м кривошипом......... Teta%d [град] │  %6.1f   │", crank, crank,
                 shaft.crank_angles[crank - 1]);
     for (int web : {2 * crank - 1, 2 * crank}) report_counterweight(report, shaft, web, rotating.weights[web - 1]);
-    empty_row(report);
+    report.empty_row();
 }
 
 void report_rotating(Report& report, const Crankshaft& shaft, const Balance& balance) {
@@ -130,7 +130,7 @@ void report_manufacturing(Report& report, const std::optional<ManufacturingImbal
     report.line("│ Направление вектора сум-й инерц-ой силы dS_dKr [град] │  %6.1f   │", direction_of(rotating.force));
     report.line("│ Суммарный момент от сил dKr............... S_dMr [Нм] │  %6.1f   │", rotating.moment.magnitude());
     report.line("│ Направление вектора сум. момента от dKr dS_dMr [град] │  %6.1f   │", direction_of(rotating.moment));
-    empty_row(report);
+    report.empty_row();
     report_remark(report, "│   1я гармоника дисбаланса от технологической неуравновешенности   │");
     report_harmonic_imbalance(report, 1, imbalance->first_order);
     report_remark(report, "│   2я гармоника дисбаланса от технологической неуравновешенности   │");

@@ -1,18 +1,9 @@
 #include "calc/process/techspec/sizing.hpp"
 
-#include <cmath>
-
+#include "calc/frame/cut.hpp"
 #include "calc/frame/units.hpp"
 
 namespace enginecalc::process {
-namespace {
-
-/// Cuts a 32-bit value down to a multiple of 1/`parts`.
-float cut(float value, double parts) {
-    return std::floor(parts * value) / parts;
-}
-
-}  // namespace
 
 EngineSize size_engine(const Requirements& in) {
     constexpr double mm3_per_litre = 1e6;
@@ -27,8 +18,8 @@ EngineSize size_engine(const Requirements& in) {
                              in.excess_air * in.volumetric_efficiency * out.charge_density;
     out.litre_power = double{out.effective_pressure} * in.rated_speed / 30 / in.strokes;
 
-    out.displacement = cut(out.rated_power / out.litre_power, 100);
-    out.stroke = cut(out.displacement * mm3_per_litre / in.cylinders / circle_area(in.bore), 10);
+    out.displacement = cut_to_decimals(out.rated_power / out.litre_power, 2);
+    out.stroke = cut_to_decimals(out.displacement * mm3_per_litre / in.cylinders / circle_area(in.bore), 1);
     out.stroke_to_bore = out.stroke / in.bore;
 
     // Friction grows with the mean piston speed.

@@ -3,10 +3,6 @@
 namespace enginecalc::strength {
 namespace {
 
-void empty_row(Report& report) {
-    report.line("│                                                       │            │");
-}
-
 void report_kind(Report& report, const CrankshaftDrawing& in, const CrankshaftMasses& out) {
     report.line("│ Плотность материала коленчатого вала... ro_кв [кг/м¤] │  %6.1f    │", in.density);
     report.line("│ Межцилиндровое расстояние.................. l_mc [мм] │  %6.1f    │", in.crank_length());
@@ -62,18 +58,18 @@ void report_ends_and_counterweights(Report& report, const CrankshaftDrawing& in,
 
 void report_inputs(Report& report, const CrankshaftDrawing& in, const CrankshaftMasses& out) {
     report.open_table("│       Расчет масс элементов коленчатого вала. Исходные данные      │", {55, 12});
-    empty_row(report);
+    report.empty_row();
     report_kind(report, in, out);
     report_journals(report, in);
     report_web_and_channel(report, in, out);
     report_ends_and_counterweights(report, in, out);
-    empty_row(report);
+    report.empty_row();
     report.close_table();
 }
 
 void report_results(Report& report, const CrankshaftDrawing& in, const CrankshaftMasses& out) {
     report.open_table("│     Расчет масс элементов коленчатого вала. Результаты расчета     │", {55, 12});
-    empty_row(report);
+    report.empty_row();
     report.line("│ Длина кривошипа............................ l_кр [мм] │  %6.1f    │", in.crank_length());
     report.line("│ Расст-ие до ц.м. 1-й щеки от оси кор. шейки x_h1 [мм] │  %6.1f    │", out.greatest_web_position);
     report.line("│ Расст-ие до ц.м. 2-й щеки от оси кор. шейки x_h2 [мм] │  %6.1f    │", out.least_web_position);
@@ -87,7 +83,7 @@ void report_results(Report& report, const CrankshaftDrawing& in, const Crankshaf
     report.line("│ Приведенная масса кривошипа................. m_r [кг] │  %6.4f    │", out.reduced_crank);
     report.line("│ Привед. масса кривошипа (из дин. расчета)... m_r [кг] │  %6.4f    │", in.assumed_reduced_mass);
     report.line("│ Масса коленчатого вала..................... m_кв [кг] │  %6.3f    │", out.crankshaft);
-    empty_row(report);
+    report.empty_row();
     report.close_table();
 }
 

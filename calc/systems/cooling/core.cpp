@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "calc/frame/cut.hpp"
 #include "calc/frame/units.hpp"
 #include "calc/systems/coolant_path.hpp"
-#include "calc/systems/cooling/cut.hpp"
 
 namespace enginecalc::systems {
 namespace {

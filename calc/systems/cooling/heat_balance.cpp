@@ -1,7 +1,7 @@
 #include "calc/systems/cooling/heat_balance.hpp"
 
+#include "calc/frame/cut.hpp"
 #include "calc/frame/units.hpp"
-#include "calc/systems/cooling/cut.hpp"
 #include "calc/systems/fluids.hpp"
 
 namespace enginecalc::systems {

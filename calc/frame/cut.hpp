@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace enginecalc::systems {
+namespace enginecalc {
 
 /// Drops the digits after the given decimal. A value that lies on that decimal within 32-bit accuracy keeps it.
 inline double cut_to_decimals(double value, int decimals) {
@@ -10,4 +10,4 @@ inline double cut_to_decimals(double value, int decimals) {
     return std::floor(static_cast<float>(value * scale)) / scale;
 }
 
-}  // namespace enginecalc::systems
+}  // namespace enginecalc

@@ -8,19 +8,18 @@ struct Sign {
     char32_t character;
 };
 
-/// Where the font draws something other than the code page's character.
+/// Where the font of the result viewer and the plotter draws something other than the code page's character.
 constexpr Sign signs[] = {
-    {6, U'σ'},       {7, U'ψ'},       {24, U'↑'},      {25, U'↓'},      {27, U'→'},
-    {28, U'←'},      {'#', U'μ'},     {'$', U'Δ'},     {'\'', U'°'},    {'@', U'λ'},
-    {'^', U'ε'},     {'`', U'δ'},     {'|', U'φ'},     {'~', U'γ'},     {U'░'_cp, U'τ'},
-    {U'▒'_cp, U'η'}, {U'▓'_cp, U'κ'}, {U'╡'_cp, U'°'}, {U'╤'_cp, U'ν'}, {U'╒'_cp, U'θ'},
-    {U'Є'_cp, U'β'}, {U'є'_cp, U'ω'}, {U'∙'_cp, U'ζ'}, {U'√'_cp, U'ρ'}, {U'¤'_cp, U'α'},
+    {6, U'σ'},       {7, U'ψ'},       {24, U'↑'},      {25, U'↓'},      {27, U'→'},      {28, U'←'},
+    {'#', U'μ'},     {'$', U'Δ'},     {'@', U'λ'},     {'^', U'ε'},     {'`', U'δ'},     {'|', U'φ'},
+    {'~', U'γ'},     {U'░'_cp, U'τ'}, {U'▒'_cp, U'η'}, {U'▓'_cp, U'κ'}, {U'╡'_cp, U'°'}, {U'╤'_cp, U'ν'},
+    {U'╒'_cp, U'θ'}, {U'Є'_cp, U'β'}, {U'є'_cp, U'ω'}, {U'∙'_cp, U'ζ'}, {U'√'_cp, U'ρ'}, {U'¤'_cp, U'α'},
 };
 
-/// What stands in for common characters that have no glyph.
+/// What stands in for common characters that the standard glyph set has no code of their own for.
 constexpr Sign look_alikes[] = {
-    {U'е'_cp, U'ё'}, {U'Е'_cp, U'Ё'}, {'"', U'«'}, {'"', U'»'}, {'-', U'—'},
-    {'-', U'–'},     {'-', U'−'},     {'*', U'·'}, {'N', U'№'}, {'x', U'×'},
+    {U'е'_cp, U'ё'}, {U'Е'_cp, U'Ё'}, {'"', U'«'}, {'"', U'»'}, {'-', U'—'},  {'-', U'–'},
+    {'-', U'−'},     {'*', U'·'},     {'N', U'№'}, {'x', U'×'}, {'\'', U'°'},
 };
 
 void append_utf8(std::string& utf8, char32_t character) {
@@ -45,10 +44,10 @@ char32_t character_of(char code) {
 }
 
 char font_code(char32_t character) {
-    if (auto sign = std::ranges::find(signs, character, &Sign::character); sign != std::end(signs)) return sign->code;
     if (auto like = std::ranges::find(look_alikes, character, &Sign::character); like != std::end(look_alikes)) {
         return like->code;
     }
+    if (auto sign = std::ranges::find(signs, character, &Sign::character); sign != std::end(signs)) return sign->code;
     return code_page_byte(character).value_or('?');
 }
 

@@ -15,8 +15,8 @@ TEST(CodePage, EveryByteSurvivesTheWayThroughUtf8) {
 }
 
 TEST(CodePage, ATerminalSeesTheSignsThatTheFontDraws) {
-    EXPECT_EQ(to_utf8_with_signs("^ @ ▒v √к р₀"_cp), "ε λ ηv ρк р₀");
-    EXPECT_EQ(to_font_codes("λ — ёж €"), "@ - еж ?"_cp);
+    EXPECT_EQ(to_utf8_with_signs("^ @ ▒v √к р₀ p'"_cp), "ε λ ηv ρк р₀ p'");
+    EXPECT_EQ(to_font_codes("λ — ёж € °"), "@ - еж ? '"_cp);
 }
 
 TEST(Format, ConvertsLikePrintfAndTruncatesForD) {

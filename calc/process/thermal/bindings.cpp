@@ -17,7 +17,7 @@ Identifier setting_id(int regime, int number) {
     return numbered("BAN%d%02d", regime, number);
 }
 
-/// The rated regime shares its intake conditions with the technical specification.
+/// The rated regime shares its intake conditions with techspec.
 Identifier condition_id(int regime, int suffix, Identifier when_rated) {
     return regime == rated_regime ? when_rated : numbered("BA0%d%d", regime - 1, suffix);
 }

@@ -31,7 +31,7 @@ public:
           keys_(keys),
           rows_(std::min(static_cast<int>(keys.size()), most_rows)) {
         write_in(desk.screen, outline, {2, 3}, " Выберите Ваш ключ к данным "_cp);
-        const int margin = Window::margin;
+        constexpr int margin = dialog_margin;
         window_.draw_button(page_up_button, {Corner::top_right, margin, row_offset(0)}, " PgUP "_cp);
         window_.draw_button(up_button, {Corner::top_right, margin, row_offset(1)}, "  UP  "_cp);
         window_.draw_button(down_button, {Corner::bottom_right, margin, margin + row_pitch()}, " Down "_cp);
@@ -58,11 +58,11 @@ private:
     int row_pitch() const { return desk_.screen.text.vemo_textheight() + 4; }
     /// The rows start under the three lines that hold the common buttons and the heading.
     int row_offset(int row) const {
-        return Window::margin + 3 * desk_.screen.text.vemo_textheight() + row * row_pitch();
+        return dialog_margin + 3 * desk_.screen.text.vemo_textheight() + row * row_pitch();
     }
 
     void draw_keys() {
-        const int dx = 9 * desk_.screen.text.cell_width() + Window::margin;
+        const int dx = 9 * desk_.screen.text.cell_width() + dialog_margin;
         for (int row = 0; row < rows_; ++row) {
             window_.draw_button(first_key_button + row, {Corner::top_left, dx, row_offset(row)},
                                 format("  %s  ", keys_[top_ + row].text()),

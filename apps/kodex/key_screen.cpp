@@ -22,7 +22,7 @@ Window draw_key_window(Screen& screen) {
                    .left_click = Topic::key_field,
                    .right_click = {Topic::key_screen, Topic::enter_button, Topic::choose_button}});
     const auto left_of = [&](int button) {
-        return ButtonPlace{Corner::top_right, outline.x2 - window.button(button).x1 + 2, Window::margin};
+        return ButtonPlace{Corner::top_right, outline.x2 - window.button(button).x1 + 2, dialog_margin};
     };
     window.draw_button(enter_button, left_of(Window::esc_button), " Enter-Ввод "_cp);
     window.draw_button(choose_button, left_of(enter_button), " Alt+b-Выбор "_cp);

@@ -19,12 +19,7 @@ public:
                   {.f1 = Topic::question, .right_click = {Topic::question, Topic::yes_button, Topic::no_button}}),
           selected_(selected) {
         write_in(desk.screen, outline, {3, 3}, text);
-        const int dx = (outline.x2 - outline.x1) / 5 + Window::margin;
-        const int dy = 15;
-        desk.screen.text.vemo_setcolor(Colour::red);
-        window_.draw_button(yes_button, {Corner::bottom_left, dx, dy}, " Да "_cp);
-        window_.draw_button(no_button, {Corner::bottom_right, dx, dy}, " Нет "_cp);
-        desk.screen.text.vemo_setcolor(Colour::black);
+        draw_answer_buttons(desk.screen, window_, yes_button, no_button);
     }
 
     /// Any answer but "Да" closes the dialog.

@@ -8,8 +8,8 @@ namespace enginecalc::kodex {
 
 Window::Window(Screen& screen, Rect outline, WindowHelp help)
     : Level(screen, outline, Edges::outside), screen_(screen), help_(std::move(help)) {
-    draw_button(esc_button, {Corner::top_right, margin, margin}, " Esc-Выход "_cp);
-    draw_button(help_button, {Corner::top_left, margin, margin}, " F1-Помощь "_cp);
+    draw_button(esc_button, {Corner::top_right, dialog_margin, dialog_margin}, " Esc-Выход "_cp);
+    draw_button(help_button, {Corner::top_left, dialog_margin, dialog_margin}, " F1-Помощь "_cp);
 }
 
 Command Window::interpret(const Event& event) {

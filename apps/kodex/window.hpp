@@ -47,8 +47,6 @@ public:
     static constexpr int esc_button = 0;
     static constexpr int help_button = 1;
     static constexpr int first_own_button = 2;
-    /// From the window's edge to its buttons, pixels.
-    static constexpr int margin = 11;
 
     /// Draws the two common buttons on a panel that is there already.
     Window(Screen& screen, Rect outline, WindowHelp help);

@@ -18,12 +18,8 @@ constexpr int button_of(Answer answer) {
 }
 
 void draw_buttons(Screen& screen, Level& level) {
-    level.draw_button(button_of(Answer::escape), {Corner::top_right, 11, 11}, " Esc - Выход"_cp);
-    const int dx = static_cast<int>(0.2 * (0.8 - 0.2) * screen.MaxX()) + 11;
-    screen.text.vemo_setcolor(Colour::red);
-    level.draw_button(button_of(Answer::keep_page), {Corner::bottom_left, dx, 15}, " Да "_cp);
-    level.draw_button(button_of(Answer::send_page), {Corner::bottom_right, dx, 15}, " Нет "_cp);
-    screen.text.vemo_setcolor(Colour::black);
+    level.draw_button(button_of(Answer::escape), {Corner::top_right, dialog_margin, dialog_margin}, " Esc - Выход"_cp);
+    draw_answer_buttons(screen, level, button_of(Answer::keep_page), button_of(Answer::send_page));
 }
 
 void draw_question(Screen& screen, Rect window, BufferDialog::Moment moment, const Page& page) {

@@ -38,7 +38,8 @@ Page::Page(PageTemplate sheet, bool framed) : sheet_(std::move(sheet)), framed_(
 }
 
 int Page::capacity() const {
-    return sheet_.length() - (framed_ ? 6 : 3);
+    constexpr int bottom_margin = 3;
+    return sheet_.length() - bottom_margin - (framed_ ? PageTemplate::stamp_lines : 0);
 }
 
 std::string Page::text() const {
@@ -66,6 +67,7 @@ void Page::print(const PagedTable& table, const std::function<void()>& turn_page
         }
         advance(row);
     }
+    if (table.turns_full_page && line_count() >= table.row_limit) turn_page();
 }
 
 void Page::complete(const Stamp& stamp) {

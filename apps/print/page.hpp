@@ -27,6 +27,8 @@ struct PagedTable {
     std::vector<PageLine> rows;
     int start_limit = 0;  ///< a page with this many lines has no room to begin the table
     int row_limit = 0;    ///< a page with this many lines has no room for another row
+    bool turns_full_page =
+        false;  ///< a page that the last row fills goes out at once, instead of waiting in the buffer
 };
 
 class Page {
@@ -48,7 +50,7 @@ public:
     void resume(std::string_view text);
     /// Leaves an empty line under what an earlier run has printed.
     void leave_gap();
-    /// Calls `turn_page`, which must leave the page empty, each time the next line has no room.
+    /// Calls `turn_page`, which must leave the page empty, each time the page is full.
     void print(const PagedTable& table, const std::function<void()>& turn_page);
     /// Adds the rest of the template, stamped.
     void complete(const Stamp& stamp);

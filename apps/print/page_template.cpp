@@ -12,9 +12,6 @@ namespace {
 constexpr int fewest_lines = 20;
 constexpr int fewest_columns = 40;
 
-/// The rule, the stamp and the frame's bottom edge.
-constexpr int stamp_lines = 3;
-
 /// From the start of a word of the stamp to the start of its field.
 constexpr std::size_t field_distance = 6;
 
@@ -24,8 +21,8 @@ constexpr std::size_t field_distance = 6;
 }
 
 int find_stamp_rule(const std::vector<std::string>& lines) {
-    const int last_place = static_cast<int>(lines.size()) - stamp_lines;
-    for (int line = last_place; line >= fewest_lines - stamp_lines; --line) {
+    const int last_place = static_cast<int>(lines.size()) - PageTemplate::stamp_lines;
+    for (int line = last_place; line >= fewest_lines - PageTemplate::stamp_lines; --line) {
         if (trimmed(lines[line]).starts_with(U'├'_cp)) return line;
     }
     return last_place;

@@ -14,6 +14,11 @@ inline constexpr std::string_view page_template_file = "print\\standart.ver";
 
 /// Lines and columns count from 0.
 struct PageTemplate {
+    /// The rule, the stamp and the frame's bottom edge.
+    static constexpr int stamp_lines = 3;
+    /// Stay empty between a table and the stamp.
+    static constexpr int gap_lines = 2;
+
     std::vector<std::string> lines;
     int left = 0;        ///< the column of the frame's left edge
     int right = 0;       ///< the column of its right edge

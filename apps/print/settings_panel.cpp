@@ -36,7 +36,7 @@ std::string text_of(const SettingLine& line) {
 void draw_settings(Screen& screen, Level& level) {
     draw_dialog_window(screen, level.panel());
     write_in(screen, level.panel(), {2, 2}, " Параметры работы принтера "_cp);
-    level.draw_button(escape_button, {Corner::top_right, 11, 11}, "Esc -  Выход"_cp);
+    level.draw_button(escape_button, {Corner::top_right, dialog_margin, dialog_margin}, "Esc -  Выход"_cp);
 
     const Rect field = screen_fraction(screen, 0.2, 0.69, 0.8, 0.92);
     draw_frame(screen.raster, field, Relief::sunk, {Colour::white, Colour::dark_grey, Colour::light_blue, 2, 2, true});

@@ -1,6 +1,7 @@
 #include "ui/kit/boxes.hpp"
 
 #include "platform/code_page.hpp"
+#include "ui/kit/events.hpp"
 #include "ui/kit/layout.hpp"
 #include "ui/kit/saved_area.hpp"
 
@@ -66,16 +67,6 @@ void draw_message(Screen& screen, const MessageLayout& layout, const BoxLine& li
     screen.frames.draw_ramka(layout.exit_button, Relief::raised);
 }
 
-/// Any key will do, or the left or the right button.
-void wait_for_acknowledgement(Screen& screen, Mouse& mouse) {
-    for (; !screen.input.key_waiting(); screen.input.wait()) {
-        const int buttons = mouse.mouse_state().buttons;
-        // A button still held would be taken for a click on what lies under the box.
-        if (buttons != 0 && buttons < middle_button) return mouse.wait_for_release();
-    }
-    screen.input.read_key();
-}
-
 }  // namespace
 
 void warning(Screen& screen, Warning kind) {
@@ -95,9 +86,7 @@ void message_box(Screen& screen, Mouse& mouse, Message message, MessageSize size
     screen.raster.reset_viewport();
     draw_message(screen, layout, line_of(message));
 
-    mouse.mouse_limit(layout.exit_button);
-    wait_for_acknowledgement(screen, mouse);
-    mouse.mouse_limit(screen.bounds());
+    wait_for_acknowledgement(screen, mouse, layout.exit_button, left_button | right_button);
 
     screen.frames.draw_ramka(layout.exit_button, Relief::sunk);
     screen.input.delay(100ms);

@@ -18,4 +18,19 @@ Event next_event(Screen& screen, Mouse& mouse, ClickOn moment) {
     }
 }
 
+void wait_for_acknowledgement(Screen& screen, Mouse& mouse, Rect pointer_range, int buttons) {
+    const auto clicked = [&] {
+        const int held = mouse.mouse_state().buttons;
+        return held != 0 && (held & ~buttons) == 0;
+    };
+    mouse.mouse_limit(pointer_range);
+    while (!screen.input.key_waiting() && !clicked()) screen.input.wait();
+    if (screen.input.key_waiting()) {
+        screen.input.read_key();
+    } else {
+        mouse.wait_for_release();  // a button still held would be taken for a click on what lies beneath
+    }
+    mouse.mouse_limit(screen.bounds());
+}
+
 }  // namespace enginecalc

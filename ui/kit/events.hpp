@@ -25,6 +25,9 @@ std::optional<Event> poll_event(Screen& screen, Mouse& mouse, ClickOn moment = C
 /// Sleeps until there is one.
 Event next_event(Screen& screen, Mouse& mouse, ClickOn moment = ClickOn::release);
 
+/// Holds the pointer within `pointer_range` until a key is pressed or one of `buttons` is clicked.
+void wait_for_acknowledgement(Screen& screen, Mouse& mouse, Rect pointer_range, int buttons);
+
 /// Drops the keys typed ahead, so that those pressed during a long action are not acted on.
 inline void kbd_flush(Screen& screen) {
     screen.input.flush_keys();

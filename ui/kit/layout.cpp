@@ -1,5 +1,7 @@
 #include "ui/kit/layout.hpp"
 
+#include "platform/code_page.hpp"
+
 namespace enginecalc {
 
 void use_common_style(Screen& screen) {
@@ -19,6 +21,15 @@ void draw_dialog_window(Screen& screen, Rect outline, int groove) {
     screen.frames.draw_ramka(outline, Relief::raised);
     screen.frames.setram(grey_frames);
     screen.frames.draw_ramka(outline.inset(groove, groove), Relief::sunk);
+}
+
+void draw_answer_buttons(Screen& screen, Level& dialog, int yes_button, int no_button) {
+    const int from_side = (dialog.panel().x2 - dialog.panel().x1) / 5 + dialog_margin;
+    constexpr int from_foot = 15;
+    screen.text.vemo_setcolor(Colour::red);
+    dialog.draw_button(yes_button, {Corner::bottom_left, from_side, from_foot}, " Да "_cp);
+    dialog.draw_button(no_button, {Corner::bottom_right, from_side, from_foot}, " Нет "_cp);
+    screen.text.vemo_setcolor(Colour::black);
 }
 
 void write_in(Screen& screen, Rect box, Cell cell, std::string_view text, Colour colour) {

@@ -1,7 +1,7 @@
 // The look that the interactive programs share.
 #pragma once
 
-#include "kit/screen/screen.hpp"
+#include "ui/kit/level.hpp"
 
 namespace enginecalc {
 
@@ -14,8 +14,14 @@ void use_common_style(Screen& screen);
 /// A rectangle whose edges are given as fractions of the highest coordinates.
 Rect screen_fraction(const Screen& screen, double left, double top, double right, double bottom);
 
+/// From the edge of a dialog window to its buttons, pixels.
+inline constexpr int dialog_margin = 11;
+
 /// A grey window: a wide raised edge and, `groove` pixels inside it, a narrow sunk one.
 void draw_dialog_window(Screen& screen, Rect outline, int groove = 8);
+
+/// The red " Да " and " Нет " at the foot of a dialog window.
+void draw_answer_buttons(Screen& screen, Level& dialog, int yes_button, int no_button);
 
 /// Writes at a cell counted from the top left corner of `box`; viewport and font colour stay as they are.
 void write_in(Screen& screen, Rect box, Cell cell, std::string_view text, Colour colour = Colour::black);

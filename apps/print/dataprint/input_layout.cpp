@@ -48,13 +48,15 @@ private:
 
     /// The headers meet at the middle of the sheet, and each column is centred under its own.
     void add_two_columns() {
+        constexpr int gap = 2;  // from the middle to either header
         const int middle = (sheet_.right - sheet_.left) / 2 + sheet_.left;
         const std::string& first = table_.row_names[0];
         const std::string& second = table_.row_names[1];
-        paged_.heading.push_back({{middle - 2 - length(first), first}, {middle + 2, second}});
-        const int first_column = middle - length(first) / 2 - 7;
+        paged_.heading.push_back({{middle - gap - length(first), first}, {middle + gap, second}});
+        const int width = cell_width(table_.layout);
+        const int first_column = middle - gap - length(first) / 2 - width / 2;
         // Under very short headers the second value would cover the end of the first.
-        const int second_column = std::max(middle + length(second) / 2 - 3, first_column + cell_width(table_.layout));
+        const int second_column = std::max(middle + gap + length(second) / 2 - width / 2, first_column + width);
         for (int row = 0, last = last_non_empty_row(); row <= last; ++row) {
             paged_.rows.push_back({{first_column, cell(row, 0)}, {second_column, cell(row, 1)}});
         }
@@ -88,8 +90,10 @@ private:
         for (int column = 0; column < 4; ++column) {
             const std::string& header = table_.row_names[column];
             headers.push_back({centred(column, length(header) / 2.0), header});
-            for (int row = 0; PageLine & texts : paged_.rows)
-                texts.push_back({centred(column, 7.5), cell(row++, column)});
+            const int value_column = centred(column, cell_width(table_.layout) / 2.0);
+            for (int row = 0; row < std::ssize(paged_.rows); ++row) {
+                paged_.rows[row].push_back({value_column, cell(row, column)});
+            }
         }
     }
 
@@ -141,9 +145,11 @@ bool has_user_input(const InputTable& table) {
 
 PagedTable lay_out_input_table(const InputTable& table, Cells cells, const Page& page) {
     PagedTable paged = InputLayout(table, cells, page.sheet()).lay_out();
-    // The heading must leave room for a row above the two empty lines and the stamp.
-    paged.start_limit = page.sheet().length() - 5 - static_cast<int>(paged.heading.size());
+    // The heading must leave room for one row.
+    const int text_lines = page.sheet().length() - PageTemplate::stamp_lines - PageTemplate::gap_lines;
+    paged.start_limit = text_lines - static_cast<int>(paged.heading.size());
     paged.row_limit = page.capacity();
+    paged.turns_full_page = true;
     return paged;
 }
 

@@ -22,6 +22,11 @@ ResultTable with_header_size(const ResultTable& table, std::ptrdiff_t size) {
     return {{lines.begin(), lines.begin() + size}, {lines.begin() + size, lines.end()}};
 }
 
+std::ptrdiff_t lines_through_first_rule(const Lines& lines) {
+    const auto rule = std::ranges::find_if(lines, is_rule);
+    return rule == lines.end() ? 0 : rule - lines.begin() + 1;
+}
+
 std::ptrdiff_t lines_through_last_rule(const Lines& lines) {
     return lines.rend() - std::find_if(lines.rbegin(), lines.rend(), is_rule);
 }
@@ -41,9 +46,10 @@ PagedTable centred(const ResultTable& table, const PageTemplate& sheet) {
     PagedTable paged;
     for (const std::string& line : table.header) add_text_line(paged.heading, sheet, column, line);
     for (const std::string& line : table.body) add_text_line(paged.rows, sheet, column, line);
-    // Two empty lines stay above the stamp, and a table begins only where some rows fit under its header.
-    paged.row_limit = sheet.stamp_rule - 2;
-    paged.start_limit = paged.row_limit - 5 - static_cast<int>(paged.heading.size());
+    // A table begins only where more than a few rows fit under its header.
+    constexpr int few_rows = 5;
+    paged.row_limit = sheet.stamp_rule - PageTemplate::gap_lines;
+    paged.start_limit = paged.row_limit - few_rows - static_cast<int>(paged.heading.size());
     return paged;
 }
 
@@ -65,8 +71,7 @@ std::optional<ResultTable> select_lines(std::string_view file, int index, TableP
 
 PagedTable lay_out_result_table(ResultTable table, const PageTemplate& sheet) {
     const auto fits = [&] { return Page::top_margin < centred(table, sheet).start_limit; };
-    if (!fits())
-        table = with_header_size(table, std::ranges::find_if(table.header, is_rule) - table.header.begin() + 1);
+    if (!fits()) table = with_header_size(table, lines_through_first_rule(table.header));
     if (!fits()) table = with_header_size(table, 0);
     return centred(table, sheet);
 }

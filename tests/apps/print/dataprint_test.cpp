@@ -34,6 +34,14 @@ TEST_F(Dataprint, ALongTableGoesOnUnderItsTitleAndFillsMoreOfAPageWithoutFrame) 
     }
 }
 
+TEST_F(Dataprint, APageThatTheLastRowFillsGoesOutUnasked) {
+    start_dataprint({named_rows(50)});
+    screen.press(Key::enter);
+    ASSERT_THAT(pages(), ElementsAre(::testing::SizeIs(page_length)));
+    EXPECT_EQ(contents(pages()[0]).at(50), "name 49  49");
+    EXPECT_TRUE(screen.shows(" 0 строк из 54"));
+}
+
 TEST_F(Dataprint, AllTablesFollowOneAnotherWhereARowStillFits) {
     const InputTable two_columns = columns(TableLayout::vv20, 1);
     start_dataprint({named_rows(45), columns(TableLayout::v1000, 9), columns(TableLayout::v2000, 9), two_columns,

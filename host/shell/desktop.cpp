@@ -109,7 +109,7 @@ private:
     void draw_title() {
         const Rect left = desk_.top_bar().button(MenuDesk::help_button);
         const Rect area{left.x2 + 3, left.y1, desk_.top_bar().button(MenuDesk::exit_button).x1 - 3, left.y2};
-        const std::string title = format("Поршневой двигатель. Проект: %s", read_current_key().text());
+        const std::string title = format("Enginecalc. Проект: %s", read_current_key().text());
         screen_.raster.bar(area, Colour::blue);
         write_in(screen_, area.inset((area.width() - screen_.text.vemo_textwidth(title)) / 2, 2), {1, 1}, title,
                  Colour::white);

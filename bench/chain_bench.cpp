@@ -69,5 +69,5 @@ int chain_bench(const Arguments& arguments) {
 }  // namespace enginecalc
 
 int main(int argc, char** argv) {
-    return enginecalc::run_program(argc, argv, enginecalc::chain_bench);
+    return enginecalc::run_program(argc, argv, "chain_bench", enginecalc::chain_bench);
 }

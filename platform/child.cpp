@@ -13,17 +13,15 @@ namespace enginecalc {
 namespace {
 
 /// A `vfork` spares copying the parent's page tables; until `execv` the child makes system calls only.
-pid_t spawn(char* const* argv, int input, int output) {
+pid_t spawn(char* const* argv, int input, int output, int error) {
     const pid_t parent = getpid();
     const pid_t child = vfork();
     if (child != 0) return child;
 
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (input >= 0) dup2(input, STDIN_FILENO);
-    if (output >= 0) {
-        dup2(output, STDOUT_FILENO);
-        dup2(output, STDERR_FILENO);
-    }
+    if (output >= 0) dup2(output, STDOUT_FILENO);
+    if (error >= 0 || output >= 0) dup2(error >= 0 ? error : output, STDERR_FILENO);
     if (getppid() == parent) execv(argv[0], argv);
     _exit(Child::not_started);
 }
@@ -39,7 +37,8 @@ Child::Child(const std::string& path, const Arguments& arguments, Redirection re
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
-    process_ = spawn(argv.data(), descriptor_of(redirection.input), descriptor_of(redirection.output));
+    process_ = spawn(argv.data(), descriptor_of(redirection.input), descriptor_of(redirection.output),
+                     descriptor_of(redirection.error));
     if (process_ < 0) exit_code_ = not_started;
 }
 

@@ -16,7 +16,8 @@ using Arguments = std::vector<std::string>;
 /// Files that take the place of a child's standard streams.
 struct Redirection {
     const File* input = nullptr;
-    const File* output = nullptr;  ///< standard error too
+    const File* output = nullptr;
+    const File* error = nullptr;  ///< where null, standard error goes with the output
 };
 
 class Child {

@@ -10,28 +10,29 @@
 namespace enginecalc {
 namespace {
 
-bool try_print(std::string_view utf8) {
-    return utf8.empty() || (std::fwrite(utf8.data(), utf8.size(), 1, stdout) == 1 && std::fflush(stdout) == 0);
+bool try_print(std::FILE* stream, std::string_view utf8) {
+    return utf8.empty() || (std::fwrite(utf8.data(), utf8.size(), 1, stream) == 1 && std::fflush(stream) == 0);
 }
 
 }  // namespace
 
 void print(std::string_view utf8) {
-    if (!try_print(utf8)) throw Failure("Не удалось вывести текст на консоль");
+    if (!try_print(stdout, utf8)) throw Failure("Не удалось вывести текст на консоль");
 }
 
 void print_message(std::string_view utf8) {
-    try_print(utf8);
-    if (!utf8.ends_with('\n') && isatty(STDOUT_FILENO)) try_print("\n");
+    if (utf8.empty()) return;
+    try_print(stderr, utf8);
+    if (!utf8.ends_with('\n')) try_print(stderr, "\n");
 }
 
 void clear_console() {
-    if (isatty(STDOUT_FILENO)) try_print("\033[H\033[2J");
+    if (isatty(STDOUT_FILENO)) try_print(stdout, "\033[H\033[2J");
 }
 
 void wait_for_console_key() {
     termios by_lines{};
-    if (!isatty(STDOUT_FILENO) || tcgetpgrp(STDIN_FILENO) != getpgrp() || tcgetattr(STDIN_FILENO, &by_lines) != 0) {
+    if (!isatty(STDERR_FILENO) || tcgetpgrp(STDIN_FILENO) != getpgrp() || tcgetattr(STDIN_FILENO, &by_lines) != 0) {
         return;
     }
     termios by_keys = by_lines;

@@ -8,13 +8,14 @@ namespace enginecalc {
 /// To standard output, at once. A `Failure` if the text cannot be written.
 void print(std::string_view utf8);
 
-/// Prints a program's last words as best it can; on a terminal, the prompt then starts on a line of its own.
+/// To standard error, as best it can, ending with a line feed: a failure, a refusal, a warning, progress; whatever is
+/// not the output asked for. Nothing if empty.
 void print_message(std::string_view utf8);
 
 /// Does nothing unless standard output is a terminal.
 void clear_console();
 
-/// Returns at once unless a person sits at the terminal.
+/// Returns at once unless a person sits at the terminal that shows the messages.
 void wait_for_console_key();
 
 }  // namespace enginecalc

@@ -73,4 +73,9 @@ bool change_directory(std::string_view name) {
     return chdir(real_path(name).c_str()) == 0;
 }
 
+std::string current_directory() {
+    std::string path(PATH_MAX, '\0');
+    return getcwd(path.data(), path.size()) != nullptr ? path.substr(0, path.find('\0')) : std::string();
+}
+
 }  // namespace enginecalc

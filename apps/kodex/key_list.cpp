@@ -66,7 +66,7 @@ private:
         for (int row = 0; row < rows_; ++row) {
             window_.draw_button(first_key_button + row, {Corner::top_left, dx, row_offset(row)},
                                 format("  %s  ", keys_[top_ + row].text()),
-                                row == row_ || desk_.mouse.mouse_on() ? Relief::raised : Relief::flat);
+                                row == row_ ? Relief::raised : Relief::flat);
         }
     }
 

@@ -11,6 +11,17 @@
 namespace enginecalc::kodex {
 namespace {
 
+constexpr std::string_view usage = R"(kodex [1|2]: выбор или создание текущего проекта по его ключу.
+
+Без аргумента открывает окно; с аргументом рисует поверх экрана вызвавшей
+программы: 1 - показывает первый экран только готовым, 2 - работает и с мышью,
+если проект ее разрешает (MOUSE  -1). Читает проекты из workfile/, записывает
+выбранный ключ в workfile/workmoni.dat, новый проект - в workfile/.
+
+Код завершения: 0 - ключ выбран или проект создан, 1 - выход без выбора,
+2 - ошибка.
+Сообщения об ошибках идут в стандартный поток ошибок.
+)";
 constexpr int key_set = 0;
 constexpr int cancelled = 1;
 
@@ -50,5 +61,5 @@ int run(const Arguments& arguments) {
 }  // namespace enginecalc::kodex
 
 int main(int argc, char** argv) {
-    return enginecalc::run_program(argc, argv, enginecalc::kodex::run, enginecalc::kodex::cancelled);
+    return enginecalc::run_program(argc, argv, enginecalc::kodex::usage, enginecalc::kodex::run, enginecalc::kodex::cancelled);
 }

@@ -36,7 +36,7 @@ private:
     bool wait_for_answer() {
         for (;;) {
             window_.draw_buttons(Relief::raised);
-            if (!desk_.mouse.mouse_on()) window_.draw_button(unselected(), Relief::flat);
+            window_.draw_button(unselected(), Relief::flat);
 
             const auto [key, button] = window_.interpret(next_event(desk_.screen, desk_.mouse));
             if (key == Key::escape) return false;

@@ -11,6 +11,17 @@
 namespace enginecalc::plotex {
 namespace {
 
+constexpr std::string_view usage = R"(plotex [/mEGA|/mVGA|/m800|/m1024|/mDETECT] [/nНОМЕР]: диаграммы по данным
+текущего проекта.
+
+/m выбирает графический режим, по умолчанию 1024 x 768; /n сразу показывает
+диаграмму НОМЕР. Берет ряды из workfile/ и result/, описания диаграмм хранит
+в graph/plotex.cfg.
+
+Код завершения: 0 - обычное завершение, 1 - нет дисплея, 2 - ошибка.
+Сообщения об ошибках идут в стандартный поток ошибок.
+)";
+
 constexpr Area diagram_field{5, 634, 30, 474};
 
 /// The first mode switch counts; without one, the finest mode.
@@ -97,5 +108,5 @@ int plotex(const Arguments& arguments) {
 }  // namespace enginecalc::plotex
 
 int main(int argc, char** argv) {
-    return enginecalc::run_program(argc, argv, enginecalc::plotex::plotex);
+    return enginecalc::run_program(argc, argv, enginecalc::plotex::usage, enginecalc::plotex::plotex);
 }

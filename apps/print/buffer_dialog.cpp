@@ -19,7 +19,7 @@ constexpr int button_of(Answer answer) {
 
 void draw_buttons(Screen& screen, Level& level) {
     level.draw_button(button_of(Answer::escape), {Corner::top_right, dialog_margin, dialog_margin}, " Esc - Выход"_cp);
-    draw_answer_buttons(screen, level, button_of(Answer::keep_page), button_of(Answer::send_page));
+    draw_answer_buttons(screen, level, button_of(Answer::send_page), button_of(Answer::keep_page));
 }
 
 void draw_question(Screen& screen, Rect window, BufferDialog::Moment moment, const Page& page) {
@@ -45,7 +45,7 @@ BufferDialog::BufferDialog(MenuDesk& desk, Moment moment, const Page& page)
     draw_dialog_window(desk.screen, level_.panel());
     draw_buttons(desk.screen, level_);
     draw_question(desk.screen, level_.panel(), moment, page);
-    select(Answer::keep_page);
+    select(Answer::send_page);
 }
 
 Answer BufferDialog::ask() {
@@ -67,9 +67,9 @@ std::optional<Answer> BufferDialog::on_key(Key key) {
     switch (key) {
         case Key::escape: return Answer::escape;
         case Key::enter: return selected_;
-        case Key::tab: select(selected_ == Answer::keep_page ? Answer::send_page : Answer::keep_page); break;
-        case Key::left: select(Answer::keep_page); break;
-        case Key::right: select(Answer::send_page); break;
+        case Key::tab: select(selected_ == Answer::send_page ? Answer::keep_page : Answer::send_page); break;
+        case Key::left: select(Answer::send_page); break;
+        case Key::right: select(Answer::keep_page); break;
         case Key::ctrl_f1: desk_.show_help(button_topics[button_of(selected_)]); break;
         default: break;
     }
@@ -84,10 +84,10 @@ std::optional<Answer> BufferDialog::on_click(const Event& event) {
     return std::nullopt;
 }
 
+/// The selection shows with the mouse in use too, since Enter answers with it.
 void BufferDialog::select(Answer answer) {
     selected_ = answer;
-    if (desk_.mouse.mouse_on()) return;
-    for (const Answer choice : {Answer::keep_page, Answer::send_page}) {
+    for (const Answer choice : {Answer::send_page, Answer::keep_page}) {
         level_.draw_button(button_of(choice), choice == selected_ ? Relief::raised : Relief::flat);
     }
 }

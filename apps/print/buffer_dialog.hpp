@@ -10,8 +10,8 @@ class BufferDialog {
 public:
     enum class Moment { before_printing, after_printing };
 
-    /// In the order of the buttons: Esc, " Да ", " Нет ".
-    enum class Answer { escape, keep_page, send_page };
+    /// In the order of the buttons: Esc, " Да " (send the page out, as the question has it), " Нет ".
+    enum class Answer { escape, send_page, keep_page };
 
     BufferDialog(MenuDesk& desk, Moment moment, const Page& page);
 
@@ -28,7 +28,7 @@ private:
     MenuDesk& desk_;
     OpenLevel level_;
     SavedArea under_;
-    Answer selected_ = Answer::keep_page;
+    Answer selected_ = Answer::send_page;
 };
 
 }  // namespace enginecalc::printing

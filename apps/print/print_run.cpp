@@ -7,6 +7,7 @@
 #include "platform/failure.hpp"
 #include "platform/file.hpp"
 #include "platform/format.hpp"
+#include "platform/paths.hpp"
 
 namespace enginecalc::printing {
 namespace {
@@ -80,7 +81,8 @@ private:
     /// After a failure, this page and all later ones go to files.
     bool send_to_printer() const {
         const SavedArea picture = save_rect(desk_.screen, desk_.screen.bounds(), "printer.bin");
-        const int exit_code = run_on_screen(desk_.screen, "print\\printer.exe", {"2", buffer_file_});
+        // A printer program of the user's own must be able to open the page: the name is passed as a real path.
+        const int exit_code = run_on_screen(desk_.screen, "print\\printer.exe", {"2", real_path(buffer_file_)});
         picture.restore_rect();
         if (exit_code == 0) return true;
 

@@ -9,6 +9,16 @@
 namespace enginecalc::resview {
 namespace {
 
+constexpr std::string_view usage = R"(resview ЗАПУСК МЕНЮ: просмотр таблиц результатов текущего проекта.
+
+ЗАПУСК: 1 - очистить экран, 2 - рисовать поверх экрана вызвавшей программы.
+МЕНЮ: файл описания меню, например menu/results.cfg. Читает таблицы
+result/КЛЮЧ*.res; F6 печатает таблицу программой resprint.
+
+Код завершения: 0 - обычное завершение, 1 - нет дисплея, 2 - ошибка.
+Сообщения об ошибках идут в стандартный поток ошибок.
+)";
+
 void browse(Screen& screen, const std::string& menu_name) {
     use_common_style(screen);
     warning(screen, Warning::loading_results);
@@ -28,5 +38,5 @@ int run(const Arguments& arguments) {
 }  // namespace enginecalc::resview
 
 int main(int argc, char** argv) {
-    return enginecalc::run_program(argc, argv, enginecalc::resview::run);
+    return enginecalc::run_program(argc, argv, enginecalc::resview::usage, enginecalc::resview::run);
 }

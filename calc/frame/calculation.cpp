@@ -8,11 +8,13 @@
 namespace enginecalc {
 namespace {
 
-int regime_argument(const Arguments& arguments, const RegimeMessages& messages) {
-    if (arguments.empty()) throw Failure(std::string(messages.missing), 1);
+constexpr int wrong_regime_code = 1;
+
+int regime_argument(const Arguments& arguments, std::string_view unknown_regime) {
+    if (arguments.empty()) throw Failure("Не задан номер режима: нужен аргумент от 1 до 6", wrong_regime_code);
     const std::string& text = arguments.front();
     const int regime = leading_integer(text);
-    if (regime < 1 || regime > regime_count) throw Failure(std::string(messages.unknown), 1);
+    if (regime < 1 || regime > regime_count) throw Failure(std::string(unknown_regime), wrong_regime_code);
     // The text becomes part of the result file's name.
     if (text.find_first_not_of("0123456789") != text.npos) {
         throw Failure("Недопустимый номер режима \"" + text + "\"; допустимы только цифры");
@@ -20,15 +22,33 @@ int regime_argument(const Arguments& arguments, const RegimeMessages& messages) 
     return regime;
 }
 
+/// How to call the program, for "--help".
+std::string calculation_usage(const Calculation& calculation) {
+    const bool takes_regime = calculation.regimes == Regimes::one_per_run;
+    const std::string regime = takes_regime ? "РЕЖИМ" : "";
+    const auto code = [](int number) { return std::to_string(number) + " - "; };
+
+    std::string text = std::string(calculation.name) + (takes_regime ? " " : "") + regime + ": " +
+                       std::string(calculation.title) + (takes_regime ? " на режиме РЕЖИМ, от 1 до 6" : "") + ".\n\n";
+    text += "Запускается в рабочем каталоге. Читает исходные данные текущего проекта\n"
+            "из workfile/ и записывает туда же свои результаты, а их таблицу -\nв result/КЛЮЧ" +
+            std::string(calculation.suffix) + regime + ".res.\n\n";
+    text += "Код завершения: " + code(calculation.exit_code) + "расчет выполнен, ";
+    if (takes_regime && wrong_regime_code != calculation.exit_code) {
+        text += code(wrong_regime_code) + "режим не задан или неверен, ";
+    }
+    return text + code(Failure::default_exit_code) + "ошибка.\nСообщения об ошибках идут в стандартный поток ошибок.\n";
+}
+
 }  // namespace
 
 int run_calculation(std::string_view name, void (*calculate)(Run&), int argc, char** argv,
-                    const RegimeMessages& messages) {
+                    std::string_view unknown_regime) {
     const Calculation& calculation = *find_calculation(name);
     const auto body = [&](const Arguments& arguments) {
         Screen screen = Init_OBJ_CRACK(GlyphSet::standard, Fallback::off_screen);
         const bool takes_regime = calculation.regimes == Regimes::one_per_run;
-        const int regime = takes_regime ? regime_argument(arguments, messages) : 0;
+        const int regime = takes_regime ? regime_argument(arguments, unknown_regime) : 0;
 
         WaitWindow window(screen);
         window.calc_mess(0);
@@ -37,7 +57,7 @@ int run_calculation(std::string_view name, void (*calculate)(Run&), int argc, ch
         run.commit(std::string(calculation.suffix) + (takes_regime ? arguments.front() : ""));
         return calculation.exit_code;
     };
-    return run_program(argc, argv, body, calculation.exit_code);
+    return run_program(argc, argv, calculation_usage(calculation), body, calculation.exit_code);
 }
 
 }  // namespace enginecalc

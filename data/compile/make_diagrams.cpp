@@ -77,5 +77,5 @@ int make_diagrams(const Arguments& arguments) {
 }  // namespace enginecalc::plotex
 
 int main(int argc, char** argv) {
-    return enginecalc::run_program(argc, argv, enginecalc::plotex::make_diagrams);
+    return enginecalc::run_program(argc, argv, "make_diagrams SOURCE", enginecalc::plotex::make_diagrams);
 }

@@ -52,5 +52,5 @@ int make_print_menu(const Arguments& arguments) {
 }  // namespace enginecalc
 
 int main(int argc, char** argv) {
-    return enginecalc::run_program(argc, argv, enginecalc::make_print_menu);
+    return enginecalc::run_program(argc, argv, "make_print_menu TARGET OUTLINE...", enginecalc::make_print_menu);
 }

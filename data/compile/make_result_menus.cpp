@@ -114,5 +114,5 @@ int make_result_menus(const Arguments& arguments) {
 }  // namespace enginecalc
 
 int main(int argc, char** argv) {
-    return enginecalc::run_program(argc, argv, enginecalc::make_result_menus);
+    return enginecalc::run_program(argc, argv, "make_result_menus OUTLINE", enginecalc::make_result_menus);
 }

@@ -47,5 +47,5 @@ int make_templates(const Arguments& arguments) {
 }  // namespace enginecalc
 
 int main(int argc, char** argv) {
-    return enginecalc::run_program(argc, argv, enginecalc::make_templates);
+    return enginecalc::run_program(argc, argv, "make_templates IDENTIFIERS DEFAULTS...", enginecalc::make_templates);
 }

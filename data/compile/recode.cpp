@@ -23,5 +23,5 @@ int recode(const Arguments& arguments) {
 }  // namespace enginecalc
 
 int main(int argc, char** argv) {
-    return enginecalc::run_program(argc, argv, enginecalc::recode);
+    return enginecalc::run_program(argc, argv, "recode SOURCE TARGET", enginecalc::recode);
 }

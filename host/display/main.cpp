@@ -10,6 +10,15 @@
 namespace enginecalc::display {
 namespace {
 
+constexpr std::string_view usage = R"(display: окно, в котором идут программы системы.
+
+Его запускают сами программы, которым нужен экран; вручную его не запускают.
+Показывает их общий экран и передает им клавиши и мышь. Ничего не записывает.
+
+Код завершения: 0 - окно закрыто, 2 - ошибка.
+Сообщения об ошибках идут в стандартный поток ошибок.
+)";
+
 constexpr Uint32 frame_milliseconds = 20;
 
 int button_bit(Uint8 button) {
@@ -80,5 +89,5 @@ int display(const Arguments&) {
 }  // namespace enginecalc::display
 
 int main(int argc, char** argv) {
-    return enginecalc::run_program(argc, argv, enginecalc::display::display);
+    return enginecalc::run_program(argc, argv, enginecalc::display::usage, enginecalc::display::display);
 }

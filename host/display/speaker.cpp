@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "host/display/quiet_libraries.hpp"
+
 namespace enginecalc::display {
 namespace {
 
@@ -10,6 +12,7 @@ constexpr int pitch_in_hertz = 880;
 constexpr Sint8 loudness = 12;
 
 SDL_AudioDeviceID open_device() {
+    const QuietLibraries quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
     const SDL_AudioSpec wanted{.freq = sample_rate, .format = AUDIO_S8, .channels = 1, .samples = 512};
     return SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);

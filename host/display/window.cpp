@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "host/display/quiet_libraries.hpp"
 #include "platform/failure.hpp"
 
 namespace enginecalc::display {
@@ -51,7 +52,11 @@ Window::Window(const ScreenBlock& block) : block_(block) {
     if (has_variable("DISPLAY")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || is_invisible(SDL_GetCurrentVideoDriver())) fail_quietly();
+    const bool started = [] {
+        const QuietLibraries quiet;
+        return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }();
+    if (!started || is_invisible(SDL_GetCurrentVideoDriver())) fail_quietly();
 
     const int scale = first_magnification(block.mode);
     window_.reset(SDL_CreateWindow("Enginecalc", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -8,6 +8,17 @@
 namespace enginecalc::help {
 namespace {
 
+constexpr std::string_view usage = R"(help ТЕМА ИНДЕКС ТЕКСТ [ФАЙЛ_ЭКРАНА]: показывает тему справки поверх экрана
+вызвавшей программы.
+
+ТЕМА: номер темы; ИНДЕКС и ТЕКСТ: файлы справки, например help/kodex.cmd
+и help/kodex.txt; ФАЙЛ_ЭКРАНА не используется, экран восстанавливает
+вызвавшая программа. Ничего не записывает.
+
+Код завершения: 0 - справка закрыта, 1 - нет дисплея, 2 - ошибка.
+Сообщения об ошибках идут в стандартный поток ошибок.
+)";
+
 int run(const Arguments& arguments) {
     if (arguments.size() != 3 && arguments.size() != 4) throw Failure("Запуск: help ТЕМА ИНДЕКС ТЕКСТ [ФАЙЛ_ЭКРАНА]");
     const std::string& number = arguments[0];
@@ -32,5 +43,5 @@ int run(const Arguments& arguments) {
 }  // namespace enginecalc::help
 
 int main(int argc, char** argv) {
-    return enginecalc::run_program(argc, argv, enginecalc::help::run);
+    return enginecalc::run_program(argc, argv, enginecalc::help::usage, enginecalc::help::run);
 }

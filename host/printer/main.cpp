@@ -11,6 +11,16 @@
 namespace enginecalc {
 namespace {
 
+constexpr std::string_view usage = R"(printer 2 СТРАНИЦА: печатает страницу через lp.
+
+Ее запускают программы печати resprint и dataprint с файлом страницы,
+например print/demoprn.prn. Свою программу печати можно положить
+в каталог print/ рабочего каталога под именем printer: тогда запускают ее.
+
+Код завершения: 0 - страница напечатана (код lp), иначе - нет.
+Сообщения об ошибках идут в стандартный поток ошибок.
+)";
+
 std::string printable_text(std::string_view page) {
     std::string text;
     for (const std::string_view line : split_lines(page)) text += to_utf8_with_signs(line) + '\n';
@@ -36,5 +46,5 @@ int print_page(const Arguments& arguments) {
 }  // namespace enginecalc
 
 int main(int argc, char** argv) {
-    return enginecalc::run_program(argc, argv, enginecalc::print_page);
+    return enginecalc::run_program(argc, argv, enginecalc::usage, enginecalc::print_page);
 }

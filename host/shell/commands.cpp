@@ -3,6 +3,7 @@
 #include "host/shell/desktop.hpp"
 #include "host/shell/headline.hpp"
 #include "host/shell/input_groups.hpp"
+#include "host/shell/operand_file.hpp"
 #include "host/shell/workspace.hpp"
 #include "kit/workfile/input_file.hpp"
 #include "kit/workfile/projects.hpp"
@@ -18,24 +19,31 @@ namespace {
 
 using Operands = std::span<const std::string>;
 
-constexpr std::string_view usage = R"(Enginecalc: проектные расчеты поршневых двигателей
+constexpr std::string_view commands_usage = R"(enginecalc [-C КАТАЛОГ] [КОМАНДА]: проектные расчеты поршневых двигателей.
 
-enginecalc [-C КАТАЛОГ] [КОМАНДА]
-
+Команды работают в рабочем каталоге: текущем или КАТАЛОГЕ.
 Без команды открывается окно с меню.
 
   init                 сделать каталог рабочим: данные системы и проект demo
   new КЛЮЧ             создать проект; ключ - четыре символа
   use КЛЮЧ             выбрать проект
-  load ФАЙЛ            загрузить исходные данные: строки "ИДЕНТИФИКАТОР значение # название"
+  load ФАЙЛ            загрузить исходные данные: строки
+                       "ИДЕНТИФИКАТОР значение # название"
   inputs               вывести исходные данные проекта в том же виде
   set ИД ЗНАЧЕНИЕ...   записать значение
   get ИД               вывести значение
   calc [--indicator] [ПРОГРАММА [РЕЖИМ]]
                        выполнить все расчеты по порядку или один из них;
-                       с --indicator кривые давления строит индикаторная диаграмма
+                       с --indicator кривые давления строит
+                       индикаторная диаграмма
   show ФАЙЛ            показать таблицу результатов или файл печати
-  --help               эта справка
+  --help, -h           эта справка
+
+ФАЙЛ ищется в рабочем каталоге, затем в каталоге, откуда запущена команда.
+Код завершения: 0 - команда выполнена, 1 - нет дисплея для окна, 2 - ошибка.
+Сообщения об ошибках идут в стандартный поток ошибок.
+
+Расчеты по порядку (ПРОГРАММА для calc):
 )";
 
 Failure wrong_usage(const std::string& what) {
@@ -59,9 +67,10 @@ void use_project(Operands operands) {
 }
 
 void load(Operands operands) {
-    const auto assignments = read_input_file(operands[0]);
+    const std::string file = operand_file(operands[0]);
+    const auto assignments = read_input_file(file);
     Store store(StoreVariant::b);
-    store_assignments(store, assignments, operands[0]);
+    store_assignments(store, assignments, file);
 }
 
 void print_inputs(Operands) {
@@ -113,7 +122,7 @@ void calculate(Operands operands) {
     const Chain chain = requested_chain(operands);
     const DataKey key = DataKey::current();
     for (auto step = chain.begin(); step != chain.end(); ++step) {
-        print(format("%-16s", step->command()) + step->title() + '\n');
+        print_message(format("%-16s", step->command()) + step->title());
         if (step->run()) continue;
 
         std::string message = "\nРасчет " + step->command() + " не выполнен. Устарели таблицы:";
@@ -126,22 +135,24 @@ void calculate(Operands operands) {
 }
 
 void show(Operands operands) {
-    const std::string bytes = read_required_file(operands[0]);
+    const std::string bytes = read_required_file(operand_file(operands[0]));
     std::string text;
     for (std::string_view line : split_lines(bytes)) text += to_utf8_with_signs(line) + '\n';
     print(text);
 }
+
+enum class Place { anywhere, workspace };
 
 struct Command {
     std::string_view name;
     std::size_t fewest_operands;
     std::size_t most_operands;
     void (*carry_out)(Operands);
+    Place place = Place::workspace;
 };
 
 constexpr Command commands[] = {
-    {"--help", 0, 0, [](Operands) { print(usage); }},
-    {"init", 0, 0, [](Operands) { init_workspace(); }},
+    {"init", 0, 0, [](Operands) { init_workspace(); }, Place::anywhere},
     {"new", 1, 1, new_project},
     {"use", 1, 1, use_project},
     {"load", 1, 1, load},
@@ -149,12 +160,23 @@ constexpr Command commands[] = {
     {"set", 2, SIZE_MAX, set},
     {"get", 1, 1, get},
     {"calc", 0, 3, calculate},
-    {"show", 1, 1, show},
+    {"show", 1, 1, show, Place::anywhere},
 };
 
 }  // namespace
 
+std::string usage_text() {
+    std::string text(commands_usage);
+    for (const Calculation& calculation : calculations) {
+        const bool takes_regime = calculation.regimes == Regimes::one_per_run;
+        const std::string call = std::string(calculation.name) + (takes_regime ? " 1-6" : "");
+        text += format("  %-19s", call) + std::string(calculation.title) + '\n';
+    }
+    return text;
+}
+
 int run_command_line(const Arguments& arguments) {
+    remember_start_directory();
     Operands rest = arguments;
     if (rest.size() >= 2 && rest[0] == "-C") {
         const std::string& directory = rest[1];
@@ -175,6 +197,7 @@ int run_command_line(const Arguments& arguments) {
     if (operands.size() < command->fewest_operands || operands.size() > command->most_operands) {
         throw wrong_usage("Неверное число аргументов команды " + rest[0]);
     }
+    if (command->place == Place::workspace) require_workspace();
     command->carry_out(operands);
     return 0;
 }

@@ -4,6 +4,9 @@
 
 namespace enginecalc::shell {
 
+/// How to call `enginecalc`, for "--help". UTF-8.
+std::string usage_text();
+
 /// Carries out `enginecalc [-C DIR] [COMMAND]`; every error is a `Failure`.
 int run_command_line(const Arguments& arguments);
 

@@ -6,6 +6,7 @@
 #include "host/shell/headline.hpp"
 #include "host/shell/help_topics.hpp"
 #include "host/shell/input_view.hpp"
+#include "host/shell/workspace.hpp"
 #include "kit/screen/program.hpp"
 #include "kit/workfile/failures.hpp"
 #include "kit/workfile/projects.hpp"
@@ -31,7 +32,7 @@ public:
         : screen_(screen),
           menu_(main_menu()),
           desk_(screen, menu_.description(),
-                {.exit_topic = exit_topic, .panel_topic = menu_topic, .mouse_raises_all = false}) {}
+                {.exit_topic = exit_topic, .panel_topic = menu_topic}) {}
 
     void run() {
         screen_.raster.bar(screen_.bounds(), Colour::cyan);
@@ -200,9 +201,7 @@ private:
 }  // namespace
 
 void run_desktop() {
-    if (!file_exists(filekodex)) {
-        throw broken_configuration(std::string(filekodex) + "; рабочий каталог создает команда enginecalc init");
-    }
+    require_workspace();
     Screen screen = init_graph(GlyphSet::standard);
     try {
         Desktop(screen).run();

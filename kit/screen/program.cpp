@@ -1,5 +1,7 @@
 #include "kit/screen/program.hpp"
 
+#include <algorithm>
+
 #include "platform/code_page.hpp"
 #include "platform/console.hpp"
 #include "platform/failure.hpp"
@@ -17,6 +19,10 @@ std::vector<std::string_view> wrapped(std::string_view text, std::size_t width) 
         }
     }
     return lines;
+}
+
+bool asks_for_help(const Arguments& arguments) {
+    return std::ranges::any_of(arguments, [](std::string_view word) { return word == "--help" || word == "-h"; });
 }
 
 void report(const Failure& failure) {
@@ -39,9 +45,15 @@ void report(const Failure& failure) {
 
 }  // namespace
 
-int run_program(int argc, char** argv, const std::function<int(const Arguments&)>& body, int normal_exit_code) {
+int run_program(int argc, char** argv, std::string_view usage, const std::function<int(const Arguments&)>& body,
+                int normal_exit_code) {
+    const Arguments arguments(argv + std::min(argc, 1), argv + argc);
     try {
-        return body(Arguments(argv + std::min(argc, 1), argv + argc));
+        if (asks_for_help(arguments)) {
+            print(std::string(usage) + (usage.ends_with('\n') ? "" : "\n"));
+            return 0;
+        }
+        return body(arguments);
     } catch (const Failure& failure) {
         report(failure);
         if (failure.exit_code() != 0 && failure.exit_code() != normal_exit_code) return failure.exit_code();

@@ -105,7 +105,8 @@ std::string TrialBench::fault_of(const shell::Step& step, float value) {
     const auto outcome = outcome_of(step);
     if (!outcome) return "hangs";
 
-    const auto& [exit_code, message] = *outcome;
+    const int exit_code = outcome->exit_code;
+    const std::string& message = outcome->output;
     if (exit_code == step.calculation->exit_code) {
         const std::string table = read_file(DataKey::current().result_file(step.suffix())).value_or("");
         return contains(table, "nan") || contains(table, "inf") ? "prints a number that is not finite" : "";

@@ -42,10 +42,12 @@ Workspace::~Workspace() {
 }
 
 Outcome Workspace::run(std::string_view name, const Arguments& arguments) const {
-    const std::string log = root_ + "/output";
-    const auto output = File::open(log, File::Mode::overwrite);
-    const int exit_code = Child(program(name), arguments, {.output = &output.value()}).wait();
-    return {exit_code, read_required_file(log)};
+    const std::string output_log = root_ + "/output", error_log = root_ + "/errors";
+    const auto output = File::open(output_log, File::Mode::overwrite);
+    const auto errors = File::open(error_log, File::Mode::overwrite);
+    const int exit_code = Child(program(name), arguments, {.output = &output.value(), .error = &errors.value()}).wait();
+    const std::string printed = read_required_file(output_log);
+    return {exit_code, printed + read_required_file(error_log), printed};
 }
 
 void Workspace::calculate(const std::vector<std::string>& commands) const {
@@ -64,6 +66,7 @@ void Workspace::calculate_all() const {
 std::string Workspace::refusal(std::string_view command) const {
     const Outcome outcome = run_command(*this, command);
     EXPECT_EQ(outcome.exit_code, 2) << command << ": " << outcome.output;
+    EXPECT_EQ(outcome.standard_output, "") << command << ": a message belongs on standard error";
     return outcome.output;
 }
 

@@ -15,7 +15,8 @@ using ::testing::HasSubstr;
 
 struct Outcome {
     int exit_code;
-    std::string output;  ///< UTF-8
+    std::string output;           ///< UTF-8: standard output, then standard error
+    std::string standard_output;  ///< alone
 };
 
 /// The real path of a built program.
@@ -35,7 +36,7 @@ public:
     void calculate(const std::vector<std::string>& commands) const;
     /// Runs `enginecalc calc`, which must succeed.
     void calculate_all() const;
-    /// Runs a calculation that must fail with exit code 2, and returns its message.
+    /// Runs a program that must fail with exit code 2 and print nothing on standard output, and returns its message.
     std::string refusal(std::string_view command) const;
 
     /// "diesel-i4" or "diesel-v8".

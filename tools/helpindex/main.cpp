@@ -7,6 +7,14 @@
 namespace enginecalc {
 namespace {
 
+constexpr std::string_view usage = R"(helpindex ИМЯ: строит указатель тем справки.
+
+Читает текст справки ИМЯ.txt и записывает в ИМЯ.cmd положение каждой метки
+темы "&".
+
+Код завершения: 0 - указатель записан, 2 - ошибка.
+Сообщения об ошибках идут в стандартный поток ошибок.
+)";
 constexpr char topic_mark = '&';
 
 int helpindex(const Arguments& arguments) {
@@ -27,5 +35,5 @@ int helpindex(const Arguments& arguments) {
 }  // namespace enginecalc
 
 int main(int argc, char** argv) {
-    return enginecalc::run_program(argc, argv, enginecalc::helpindex);
+    return enginecalc::run_program(argc, argv, enginecalc::usage, enginecalc::helpindex);
 }

@@ -16,7 +16,6 @@ struct MenuStyle {
     std::chrono::milliseconds escape_press{100};  ///< how long a panel's Esc button stays down
     std::string_view escape_caption_again;        ///< replaces that button's caption when the panel is redrawn
     SavedArea (*save_panel)(Screen&, Rect, std::string) = save_rect;
-    bool mouse_raises_all = true;  ///< otherwise only the selected item is raised, as without a mouse
 };
 
 /// Thrown by `MenuDesk::leave_program`, so that every open level tidies up. `MenuTree::run` catches it.

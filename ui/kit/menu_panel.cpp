@@ -94,9 +94,9 @@ void MenuPanel::draw_edge(Relief relief) {
     draw_frame(desk_.screen.raster, level_.panel(), relief, edge);
 }
 
+/// With the mouse in use too, since Enter runs the selected item; a flat item still takes a click.
 Relief MenuPanel::relief_of(int item) const {
-    const bool all_raised = desk_.mouse.mouse_on() && desk_.style.mouse_raises_all;
-    return all_raised || item == selected_ ? Relief::raised : Relief::flat;
+    return item == selected_ ? Relief::raised : Relief::flat;
 }
 
 }  // namespace enginecalc

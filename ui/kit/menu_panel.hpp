@@ -7,8 +7,7 @@ namespace enginecalc {
 /// Where a record's panel opens beside its parent's; above its row if there is no room below.
 Rect menu_panel_outline(const Screen& screen, Rect parent, const MenuRecord& record);
 
-/// The look of one open panel: an Esc button and a column of items, one of them selected. Without a mouse the
-/// selected item is the only raised one.
+/// The look of one open panel: an Esc button and a column of items, one of them selected: the only raised one.
 class MenuPanel {
 public:
     static constexpr int escape_button = 0;

@@ -8,6 +8,18 @@
 namespace enginecalc::printing {
 namespace {
 
+constexpr std::string_view usage = R"(dataprint ЗАПУСК МЕНЮ СПИСОК ТАБЛИЦА: печать таблиц исходных данных.
+
+Ее запускает enginecalc. ЗАПУСК: 1 - очистить экран, 2 - рисовать поверх
+экрана вызвавшей программы. МЕНЮ: меню печати, обычно print/dataprint.cfg.
+СПИСОК и ТАБЛИЦА: адреса СЕГМЕНТ:СМЕЩЕНИЕ списка таблиц и текущей таблицы
+в общей памяти экрана. Страницы собирает по шаблону print/standart.ver
+в буфере print/КЛЮЧprn.prn и отдает программе печати или пишет в list/.
+
+Код завершения: 0 - обычное завершение, 1 - нет дисплея или файла системы,
+2 - ошибка.
+Сообщения об ошибках идут в стандартный поток ошибок.
+)";
 constexpr PrinterLook look{GlyphSet::smallest, "       Alt/x - Выход       "_cp, MessageSize::compact};
 
 enum class PrintKind { user_input = 1, all_tables = 3, current_table = 5 };
@@ -62,5 +74,5 @@ int run(const Arguments& arguments) {
 }  // namespace enginecalc::printing
 
 int main(int argc, char** argv) {
-    return enginecalc::run_program(argc, argv, enginecalc::printing::run);
+    return enginecalc::run_program(argc, argv, enginecalc::printing::usage, enginecalc::printing::run);
 }

@@ -8,6 +8,18 @@
 namespace enginecalc::printing {
 namespace {
 
+constexpr std::string_view usage = R"(resprint ЗАПУСК МЕНЮ ТАБЛИЦА ФАЙЛ ПЕРВАЯ ПОСЛЕДНЯЯ: печать таблицы результатов.
+
+Ее запускает resview. ЗАПУСК: 1 - очистить экран, 2 - рисовать поверх экрана
+вызвавшей программы. МЕНЮ: меню печати, например print/vyvod.cfg. ТАБЛИЦА:
+номер таблицы в файле результатов ФАЙЛ, от 0; ПЕРВАЯ и ПОСЛЕДНЯЯ: строки
+отмеченного блока. Страницы собирает по шаблону print/standart.ver в буфере
+print/КЛЮЧprn.prn и отдает программе печати или пишет в list/.
+
+Код завершения: 0 - обычное завершение, 1 - нет дисплея или файла системы,
+2 - ошибка.
+Сообщения об ошибках идут в стандартный поток ошибок.
+)";
 constexpr PrinterLook look{GlyphSet::standard, "Alt/x - Выход"_cp, MessageSize::regular};
 
 struct Request {
@@ -65,5 +77,5 @@ int run(const Arguments& arguments) {
 }  // namespace enginecalc::printing
 
 int main(int argc, char** argv) {
-    return enginecalc::run_program(argc, argv, enginecalc::printing::run);
+    return enginecalc::run_program(argc, argv, enginecalc::printing::usage, enginecalc::printing::run);
 }

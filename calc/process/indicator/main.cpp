@@ -73,5 +73,5 @@ void indicator(Run& run) {
 int main(int argc, char** argv) {
     return enginecalc::run_calculation(
         "indicator", enginecalc::process::indicator, argc, argv,
-        {.missing = "This programm requires Microsoft Windows", .unknown = "\n Unknow REJIM!"});
+        "\n Unknow REJIM!");
 }

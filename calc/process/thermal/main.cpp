@@ -38,5 +38,5 @@ void thermal(Run& run) {
 int main(int argc, char** argv) {
     return enginecalc::run_calculation(
         "thermal", enginecalc::process::thermal, argc, argv,
-        {.missing = "\nThis programm requires Microsoft Windows", .unknown = "\nUnknow REJIM"});
+        "\nUnknow REJIM");
 }

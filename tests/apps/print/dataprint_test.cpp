@@ -26,7 +26,7 @@ TEST_F(Dataprint, ALongTableGoesOnUnderItsTitleAndFillsMoreOfAPageWithoutFrame) 
         write_setting(page_counter, 1);
         start_dataprint({named_rows(55)});
         screen.press(Key::enter);
-        answer_no();
+        send_page();
         finish();
         ASSERT_THAT(pages(), ElementsAre(::testing::SizeIs(page_length), ::testing::SizeIs(page_length)));
         EXPECT_EQ(contents(pages()[1]).at(0), "Named");
@@ -60,7 +60,7 @@ TEST_F(Dataprint, OnlyWhatWasTypedIsPrintedAsUserInput) {
     start_dataprint({table});
     screen.press({Key::down, Key::down, Key::enter});
     EXPECT_THAT(contents(buffer()), ElementsAre("Named", "name 02  2.5"));
-    answer_yes();
+    keep_page();
     screen.picture().save("dataprint-finished");
 }
 

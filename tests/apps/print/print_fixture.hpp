@@ -24,8 +24,9 @@ struct PrintFixture : ::testing::Test {
     /// The first table is the current one.
     void start_dataprint(const std::vector<InputTable>& tables);
 
-    void answer_yes() { screen.press(Key::enter); }
-    void answer_no() { screen.press({Key::right, Key::enter}); }
+    /// " Да ", the answer that Enter gives, sends the page out; " Нет " keeps it in the save buffer.
+    void send_page() { screen.press(Key::enter); }
+    void keep_page() { screen.press({Key::right, Key::enter}); }
     /// Acknowledges the closing message and leaves the menu.
     void finish();
 

@@ -29,6 +29,9 @@ TEST_F(PrintMenu, EverySettingIsChosenByMouseAndShown) {
         {"Устройство вывода", "Сетевой принтер на lpt1:", port_setting, 3, ":  Сетевой принтер на lpt1:"},
     };
     start_resprint();
+    // A click selects the item that it runs.
+    screen.click_on("Просмотр установок");
+    screen.click_on("Esc -  Выход");
     const Picture root = screen.picture();
     for (const auto& choice : choices) {
         for (const std::string_view caption : {{"Установки принтера"}, choice.panel, choice.item})
@@ -78,7 +81,7 @@ TEST_F(PrintMenu, TheBufferDialogWorksByKeysAlone) {
     const Picture yes_selected = screen.picture();
     yes_selected.save("print-dialog");
     screen.press({Key::tab, Key::ctrl_f1});
-    expect_help("Страница ВЫВОДИТСЯ");
+    expect_help("пока НЕ выводится");
     EXPECT_FALSE(screen.picture() == yes_selected);
     screen.press({Key::left, Key::f10, Key::f1});
     expect_help("ВНИМАНИЕ");
@@ -86,7 +89,31 @@ TEST_F(PrintMenu, TheBufferDialogWorksByKeysAlone) {
 
     screen.press({Key::enter, Key::space});
     EXPECT_TRUE(screen.picture() == root);
+    EXPECT_EQ(pages().size(), 1U);
+}
+
+TEST_F(PrintMenu, TheKeyboardsSelectionShowsWithTheMouseInUse) {
+    write_setting(mouse_setting, mouse_in_use);
+    start_resprint();
+    EXPECT_TRUE(screen.is_raised("Печать таблицы"));
+    EXPECT_FALSE(screen.is_raised("Установки принтера"));
+    const Picture first_item = screen.picture();
+    screen.press(Key::down);
+    EXPECT_FALSE(screen.picture() == first_item);
+    EXPECT_FALSE(screen.is_raised("Печать таблицы"));
+    screen.picture().save("print-menu-mouse");
+
+    screen.press({Key::up, Key::enter});
+    EXPECT_TRUE(screen.is_raised(" Да "));
+    EXPECT_FALSE(screen.is_raised(" Нет "));
+    const Picture yes_selected = screen.picture();
+    screen.press(Key::tab);
+    EXPECT_FALSE(screen.picture() == yes_selected);
+    EXPECT_FALSE(screen.is_raised(" Да "));
+    screen.picture().save("print-dialog-mouse");
+    screen.press(Key::enter);
     EXPECT_TRUE(pages().empty());
+    EXPECT_THAT(buffer(), ::testing::Not(::testing::IsEmpty()));
 }
 
 TEST_F(PrintMenu, TheBufferDialogWorksByMouseAndLeavesNoScreenFile) {
@@ -95,7 +122,7 @@ TEST_F(PrintMenu, TheBufferDialogWorksByMouseAndLeavesNoScreenFile) {
     start_resprint();
     screen.click_on("Печать таблицы");
     screen.click_on(" Да ", right_button);
-    expect_help("пока НЕ выводится");
+    expect_help("Страница ВЫВОДИТСЯ");
     screen.click_on("Alt/x", right_button);
     expect_help("во время печати");
     screen.click({630, 470});
@@ -103,7 +130,11 @@ TEST_F(PrintMenu, TheBufferDialogWorksByMouseAndLeavesNoScreenFile) {
     EXPECT_TRUE(pages().empty());
 
     screen.press({Key::space, Key::enter});
-    screen.click({400, 214});  // " Нет "
+    screen.click({400, 214});  // " Нет ": the table goes on on the same page,
+    screen.click({400, 214});  // and that page stays in the buffer
+    EXPECT_TRUE(pages().empty());
+    screen.press({Key::space, Key::enter});
+    screen.click_on(" Да ");
     EXPECT_EQ(pages().size(), 1U);
     screen.click_on("Alt/x");
     EXPECT_EQ(screen.exit_code(), 0);

@@ -22,7 +22,7 @@ struct PrintRun : PrintFixture {
 
     void leave_in_buffer(int rows) {
         begin_printing(rows);
-        answer_yes();
+        keep_page();
         finish();
     }
 
@@ -38,9 +38,9 @@ TEST_F(PrintRun, APageBegunByOnePrinterIsFinishedByTheOther) {
     screen.press(Key::enter);
     EXPECT_TRUE(screen.shows("Обнаружен буфер сохранения"));
     EXPECT_TRUE(screen.shows("В буфере сохранения заполнено 12 строк из 54"));
-    answer_yes();
+    keep_page();
     EXPECT_TRUE(screen.shows("Остается буфер сохранения"));
-    answer_no();
+    send_page();
     finish();
 
     EXPECT_THAT(list_directory("list"), ElementsAre("demo2345.lst"));
@@ -63,7 +63,7 @@ TEST_F(PrintRun, TheFirstDialogCancelsOrSendsTheOldPageOut) {
 
     write_setting(numbering_setting, 0);
     begin_printing(1);
-    answer_no();
+    send_page();
     screen.press(Key::alt_x);
     EXPECT_EQ(screen.exit_code(), 0);
     EXPECT_EQ(contents(pages().at(0)), contents(kept));
@@ -77,7 +77,7 @@ TEST_F(PrintRun, ATableWithNoRoomOnTheOldPageBeginsANewOne) {
         remove_file("print/demoprn.prn");
         leave_in_buffer(old_lines - 7);
         begin_printing(1);
-        answer_yes();
+        keep_page();
         EXPECT_THAT(buffer(), SizeIs(new_lines));
     }
     ASSERT_THAT(pages(), ElementsAre(SizeIs(page_length), SizeIs(page_length)));
@@ -94,7 +94,7 @@ TEST_F(PrintRun, PagesGoToThePrinterUntilItFailsAndThenToFiles) {
     EXPECT_TRUE(pages().empty());
 
     lp.install(3);
-    answer_no();
+    send_page();
     EXPECT_TRUE(screen.shows("Ошибка печати. Сохраняю в файл."));
     screen.picture().save("print-error");
     screen.press(Key::space);
@@ -116,7 +116,7 @@ TEST_F(PrintRun, APageThatCanGoNowhereIsReportedAndWaitsInTheBuffer) {
 
     std::filesystem::remove_all("list/demo0001.lst");
     begin_printing(1);
-    answer_yes();
+    keep_page();
     EXPECT_THAT(pages(), ElementsAre(waiting));
     EXPECT_THAT(buffer(), SizeIs(8));
 }

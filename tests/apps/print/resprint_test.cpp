@@ -13,7 +13,7 @@ struct Resprint : PrintFixture {
         start_resprint(menu, 1, first, last);
         screen.press(Key::down, item);
         screen.press(Key::enter);
-        answer_no();
+        send_page();
         finish();
     }
 
@@ -80,7 +80,7 @@ TEST_F(Resprint, F6InTheViewerPrintsTheTableOrTheMarkedRows) {
         screen.press(Key::f6);
         screen.picture().save("print-over-viewer");
         screen.press(Key::enter);
-        answer_no();
+        send_page();
         screen.press({Key::space, Key::escape});
         EXPECT_TRUE(screen.picture() == view);
     };
@@ -102,7 +102,7 @@ TEST_F(Resprint, LinesOfAnyLengthPrintWholeFromAPathOfAnyLength) {
     result_file = "result\\abcd" + name;
     start_resprint();
     screen.press(Key::enter);
-    answer_no();
+    send_page();
     EXPECT_EQ(line(0, 3), "│ short");
     EXPECT_EQ(line(0, 4), wide_row);
 }

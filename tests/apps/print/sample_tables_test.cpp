@@ -55,7 +55,7 @@ TEST_P(SampleTables, ReachTheListFilesWithEachRowOnce) {
             SCOPED_TRACE(name + ", table " + std::to_string(index + 1));
             start_resprint("print\\vyvod.cfg", index++);
             screen.press(Key::enter);
-            answer_no();
+            send_page();
             finish();
 
             const std::vector<Lines> printed = pages();

@@ -15,7 +15,7 @@ TEST(Helpindex, ReplacesTheIndexWithThePositionsOfTheMarks) {
 
 TEST(Helpindex, TouchesNothingWithoutAText) {
     const Workspace workspace;
-    EXPECT_EQ(workspace.refusal("helpindex"), "Неправильный запуск программы");
+    EXPECT_EQ(workspace.refusal("helpindex"), "Неправильный запуск программы\n");
     EXPECT_THAT(workspace.refusal("helpindex absent"), HasSubstr("absent.txt"));
     EXPECT_FALSE(file_exists("absent.cmd"));
 }

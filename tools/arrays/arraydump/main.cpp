@@ -6,6 +6,17 @@
 namespace enginecalc::arrays {
 namespace {
 
+constexpr std::string_view usage = R"(arraydump СПИСОК СПИСОК ФАЙЛ: записывает две кривые текущего проекта рядом
+в текстовый файл.
+
+СПИСОК: идентификаторы массивов подряд, без пробелов, например PIN101PIN102;
+их элементы идут друг за другом, до 721 значения. ФАЙЛ получает строки
+"номер значение значение".
+
+Код завершения: 1 - файл записан, 2 - ошибка.
+Сообщения об ошибках идут в стандартный поток ошибок.
+)";
+
 constexpr std::size_t points = 721;
 
 int arraydump(const Arguments& arguments) {
@@ -23,5 +34,5 @@ int arraydump(const Arguments& arguments) {
 }  // namespace enginecalc::arrays
 
 int main(int argc, char** argv) {
-    return enginecalc::run_program(argc, argv, enginecalc::arrays::arraydump, enginecalc::arrays::normal_exit_code);
+    return enginecalc::run_program(argc, argv, enginecalc::arrays::usage, enginecalc::arrays::arraydump, enginecalc::arrays::normal_exit_code);
 }

@@ -7,6 +7,15 @@
 namespace enginecalc::arrays {
 namespace {
 
+constexpr std::string_view usage = R"(arrayshow СПИСОК: выводит первые 360 значений кривой текущего проекта.
+
+СПИСОК: идентификаторы массивов подряд, без пробелов, например PIN101PIN102;
+их элементы идут друг за другом.
+Ничего не записывает.
+
+Код завершения: 1 - значения выведены, 2 - ошибка.
+Сообщения об ошибках идут в стандартный поток ошибок.
+)";
 constexpr std::size_t points = 720;
 
 int arrayshow(const Arguments& arguments) {
@@ -23,5 +32,5 @@ int arrayshow(const Arguments& arguments) {
 }  // namespace enginecalc::arrays
 
 int main(int argc, char** argv) {
-    return enginecalc::run_program(argc, argv, enginecalc::arrays::arrayshow, enginecalc::arrays::normal_exit_code);
+    return enginecalc::run_program(argc, argv, enginecalc::arrays::usage, enginecalc::arrays::arrayshow, enginecalc::arrays::normal_exit_code);
 }

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "platform/directories.hpp"
@@ -102,6 +104,20 @@ TEST_F(PrintRun, PagesGoToThePrinterUntilItFailsAndThenToFiles) {
     EXPECT_THAT(list_directory("list"), ElementsAre("demo0002.lst"));
     EXPECT_THAT(contents(pages()[0]), SizeIs(3 + 11 + 1));
     EXPECT_EQ(read_setting(port_setting), file_port);
+}
+
+TEST_F(PrintRun, APrinterProgramOfTheUsersOwnGetsAPathThatItCanOpen) {
+    write_setting(port_setting, 1);
+    // It keeps a copy of the page and ends with 0 only if it could read it.
+    replace_file("print/printer", "#!/bin/sh\n[ \"$1\" = 2 ] && /bin/cp \"$2\" printed.txt && echo \"$2\" > name.txt\n");
+    chmod("print/printer", S_IRWXU);
+    begin_printing(5);
+    send_page();
+    finish();
+    EXPECT_EQ(read_file("name.txt"), "print/demoprn.prn\n");
+    EXPECT_THAT(split_lines(read_file("printed.txt").value_or("")), SizeIs(page_length));
+    EXPECT_TRUE(pages().empty()) << "the page was printed, not put in a file";
+    EXPECT_EQ(read_setting(port_setting), 1);
 }
 
 TEST_F(PrintRun, APageThatCanGoNowhereIsReportedAndWaitsInTheBuffer) {

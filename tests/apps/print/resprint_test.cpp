@@ -79,13 +79,17 @@ TEST_F(Resprint, F6InTheViewerPrintsTheTableOrTheMarkedRows) {
         const Picture view = screen.picture();
         screen.press(Key::f6);
         screen.picture().save("print-over-viewer");
-        screen.press(Key::enter);
-        send_page();
+        screen.press(Key::enter);  // the first item prints the table
+        screen.press(Key::enter);  // " Да ": the page goes out
         screen.press({Key::space, Key::escape});
         EXPECT_TRUE(screen.picture() == view);
     };
     print_from_viewer();
     EXPECT_EQ(contents(pages().at(0)).size(), 44U);
+    for (const char* row : {"│ row 000          │", "│ row 029          │", "│ row 039          │"}) {
+        EXPECT_THAT(contents(pages()[0]), ::testing::Contains(to_code_page(row).value())) << row;
+    }
+    EXPECT_FALSE(file_exists("print/demoprn.prn"));
 
     // The viewer's body begins under the second rule, with "row 003".
     screen.press({Key::f3, Key::down, Key::enter, Key::down, Key::enter});

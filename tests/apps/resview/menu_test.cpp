@@ -43,6 +43,22 @@ TEST_F(Resview, WithoutAMouseTheSelectedItemIsTheRaisedOne) {
     EXPECT_EQ(driver.exit_code(), 0);
 }
 
+TEST_F(Resview, WithTheMouseInUseTooTheSelectedItemIsTheRaisedOne) {
+    start("results");
+    ASSERT_TRUE(driver.block().pointer.visible);
+    EXPECT_FALSE(driver.is_raised("Газораспределение"));
+    const Picture first_item = driver.picture();
+    driver.press(Key::up);
+    EXPECT_FALSE(driver.picture() == first_item);
+    EXPECT_FALSE(driver.is_raised("Рабочий процесс"));
+    EXPECT_TRUE(driver.is_raised("Газораспределение"));
+    driver.picture().save("resview-mouse-keys");
+    driver.click_on("Динамика");
+    driver.press(Key::escape);
+    EXPECT_TRUE(driver.is_raised("Динамика")) << "a click selects the item that it runs";
+    EXPECT_FALSE(driver.is_raised("Газораспределение"));
+}
+
 TEST_F(Resview, EveryWayBackToTheRootPutsTheScreenBack) {
     start("results");
     driver.press({Key::enter, Key::escape});  // from now on the root's button reads "ESC"

@@ -1,3 +1,7 @@
+#include <filesystem>
+
+#include "platform/code_page.hpp"
+#include "platform/directories.hpp"
 #include "tests/support/workspace.hpp"
 
 namespace enginecalc {
@@ -58,6 +62,44 @@ TEST_F(Commands, WrongUseFails) {
                               "calc none", "calc techspec 1", "calc thermal 7", "show absent", "-C absent inputs"}) {
         EXPECT_NE(workspace.refusal("enginecalc " + words), "");
     }
+}
+
+TEST_F(Commands, OutsideAWorkspaceEveryWorkspaceCommandNamesInit) {
+    ASSERT_TRUE(make_directory("elsewhere"));
+    for (std::string words : {"", "new abcd", "use demo", "load engines/diesel-v8.txt", "inputs", "set AB0016 120",
+                              "get AB0016", "calc", "calc techspec"}) {
+        EXPECT_THAT(workspace.refusal("enginecalc -C elsewhere " + words),
+                    HasSubstr("рабочий каталог создает команда enginecalc init\n"))
+            << words;
+    }
+    EXPECT_THAT(list_directory("elsewhere"), ::testing::IsEmpty());
+}
+
+TEST_F(Commands, LoadAndShowLookInTheWorkspaceAndThenWhereTheyWereStarted) {
+    ASSERT_TRUE(make_directory("inner"));
+    succeeds({"-C", "inner", "init"});
+    const Outcome listed = workspace.run("enginecalc", {"-C", "inner", "inputs"});
+    EXPECT_EQ(listed.output, listed.standard_output);
+    std::string inputs = listed.standard_output;
+    const std::size_t bore = inputs.find("AB0016 110 ");
+    ASSERT_NE(bore, inputs.npos);
+    replace_file("my.txt", inputs.replace(bore, 11, "AB0016 125 "));
+    succeeds({"-C", "inner", "load", "my.txt"});
+    EXPECT_EQ(succeeds({"-C", "inner", "get", "AB0016"}), "125\n");
+
+    // The workspace's own file comes first.
+    replace_file("inner/my.txt", "AB0016 130\n");
+    succeeds({"-C", "inner", "load", "my.txt"});
+    EXPECT_EQ(succeeds({"-C", "inner", "get", "AB0016"}), "130\n");
+
+    replace_file("table.res", "┌─┐\r\n"_cp);
+    EXPECT_EQ(succeeds({"-C", "inner", "show", "table.res"}), "┌─┐\n");
+
+    const std::string here = std::filesystem::current_path().string();
+    EXPECT_EQ(workspace.refusal("enginecalc -C inner load absent.txt"),
+              "Нет файла absent.txt ни в рабочем каталоге " + here + "/inner, ни в каталоге " + here + "\n");
+    EXPECT_EQ(workspace.refusal("enginecalc show absent.res"),
+              "Нет файла absent.res в рабочем каталоге " + here + "\n");
 }
 
 TEST_F(Commands, CalcStopsAtTheFirstFailureAndSaysWhatIsOutOfDate) {

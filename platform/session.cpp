@@ -26,8 +26,7 @@ void open_window() {
     display.emplace(sibling_program("display"), Arguments{});
     while (screen->block().audience == Audience::nobody) {
         if (display->exit_code()) {
-            throw Failure("Нет дисплея: окно открыть нельзя. Без окна работает enginecalc, см. enginecalc --help",
-                          1);
+            throw Failure("Нет дисплея: окно открыть нельзя. Без окна работает enginecalc, см. enginecalc --help", 1);
         }
         screen->sleep_after(screen->block().deliveries, 5ms);
     }

@@ -61,5 +61,6 @@ int run(const Arguments& arguments) {
 }  // namespace enginecalc::kodex
 
 int main(int argc, char** argv) {
-    return enginecalc::run_program(argc, argv, enginecalc::kodex::usage, enginecalc::kodex::run, enginecalc::kodex::cancelled);
+    return enginecalc::run_program(argc, argv, enginecalc::kodex::usage, enginecalc::kodex::run,
+                                   enginecalc::kodex::cancelled);
 }

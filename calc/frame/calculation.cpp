@@ -30,9 +30,10 @@ std::string calculation_usage(const Calculation& calculation) {
 
     std::string text = std::string(calculation.name) + (takes_regime ? " " : "") + regime + ": " +
                        std::string(calculation.title) + (takes_regime ? " на режиме РЕЖИМ, от 1 до 6" : "") + ".\n\n";
-    text += "Запускается в рабочем каталоге. Читает исходные данные текущего проекта\n"
-            "из workfile/ и записывает туда же свои результаты, а их таблицу -\nв result/КЛЮЧ" +
-            std::string(calculation.suffix) + regime + ".res.\n\n";
+    text +=
+        "Запускается в рабочем каталоге. Читает исходные данные текущего проекта\n"
+        "из workfile/ и записывает туда же свои результаты, а их таблицу -\nв result/КЛЮЧ" +
+        std::string(calculation.suffix) + regime + ".res.\n\n";
     text += "Код завершения: " + code(calculation.exit_code) + "расчет выполнен, ";
     if (takes_regime && wrong_regime_code != calculation.exit_code) {
         text += code(wrong_regime_code) + "режим не задан или неверен, ";

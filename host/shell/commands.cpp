@@ -19,7 +19,8 @@ namespace {
 
 using Operands = std::span<const std::string>;
 
-constexpr std::string_view commands_usage = R"(enginecalc [-C КАТАЛОГ] [КОМАНДА]: проектные расчеты поршневых двигателей.
+constexpr std::string_view commands_usage =
+    R"(enginecalc [-C КАТАЛОГ] [КОМАНДА]: проектные расчеты поршневых двигателей.
 
 Команды работают в рабочем каталоге: текущем или КАТАЛОГЕ.
 Без команды открывается окно с меню.

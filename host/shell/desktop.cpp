@@ -31,8 +31,7 @@ public:
     explicit Desktop(Screen& screen)
         : screen_(screen),
           menu_(main_menu()),
-          desk_(screen, menu_.description(),
-                {.exit_topic = exit_topic, .panel_topic = menu_topic}) {}
+          desk_(screen, menu_.description(), {.exit_topic = exit_topic, .panel_topic = menu_topic}) {}
 
     void run() {
         screen_.raster.bar(screen_.bounds(), Colour::cyan);

@@ -71,7 +71,5 @@ void indicator(Run& run) {
 }  // namespace enginecalc::process
 
 int main(int argc, char** argv) {
-    return enginecalc::run_calculation(
-        "indicator", enginecalc::process::indicator, argc, argv,
-        "\n Unknow REJIM!");
+    return enginecalc::run_calculation("indicator", enginecalc::process::indicator, argc, argv, "\n Unknow REJIM!");
 }

@@ -109,7 +109,8 @@ TEST_F(PrintRun, PagesGoToThePrinterUntilItFailsAndThenToFiles) {
 TEST_F(PrintRun, APrinterProgramOfTheUsersOwnGetsAPathThatItCanOpen) {
     write_setting(port_setting, 1);
     // It keeps a copy of the page and ends with 0 only if it could read it.
-    replace_file("print/printer", "#!/bin/sh\n[ \"$1\" = 2 ] && /bin/cp \"$2\" printed.txt && echo \"$2\" > name.txt\n");
+    replace_file("print/printer",
+                 "#!/bin/sh\n[ \"$1\" = 2 ] && /bin/cp \"$2\" printed.txt && echo \"$2\" > name.txt\n");
     chmod("print/printer", S_IRWXU);
     begin_printing(5);
     send_page();

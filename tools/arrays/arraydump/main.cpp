@@ -34,5 +34,6 @@ int arraydump(const Arguments& arguments) {
 }  // namespace enginecalc::arrays
 
 int main(int argc, char** argv) {
-    return enginecalc::run_program(argc, argv, enginecalc::arrays::usage, enginecalc::arrays::arraydump, enginecalc::arrays::normal_exit_code);
+    return enginecalc::run_program(argc, argv, enginecalc::arrays::usage, enginecalc::arrays::arraydump,
+                                   enginecalc::arrays::normal_exit_code);
 }

@@ -32,5 +32,6 @@ int arrayshow(const Arguments& arguments) {
 }  // namespace enginecalc::arrays
 
 int main(int argc, char** argv) {
-    return enginecalc::run_program(argc, argv, enginecalc::arrays::usage, enginecalc::arrays::arrayshow, enginecalc::arrays::normal_exit_code);
+    return enginecalc::run_program(argc, argv, enginecalc::arrays::usage, enginecalc::arrays::arrayshow,
+                                   enginecalc::arrays::normal_exit_code);
 }

@@ -21,10 +21,14 @@ struct Keystroke {
 struct RealWindow : ::testing::Test {
     explicit RealWindow(const std::string& layout = "ru") : desktop(layout) {}
 
+    /// What the program and its window print goes to `output()`.
     void start(std::string_view name, const Arguments& arguments) {
-        running.emplace(program(name), arguments);
+        log.emplace(File::open(log_name, File::Mode::overwrite).value());
+        running.emplace(program(name), arguments, Redirection{.output = &*log});
         desktop.focus_window();
     }
+
+    std::string output() const { return read_file(log_name).value_or(""); }
 
     std::optional<int> final_exit_code() {
         return eventually([&] { return running->exit_code().has_value(); }) ? running->exit_code() : std::nullopt;
@@ -47,8 +51,10 @@ struct RealWindow : ::testing::Test {
         return eventually([&] { return desktop.picture() == expected; });
     }
 
+    static constexpr const char* log_name = "../program-output";
     Workspace workspace;
     VirtualDesktop desktop;
+    std::optional<File> log;
     std::optional<Child> running;
 };
 
@@ -113,6 +119,24 @@ TEST_F(RealWindow, ViewsATableMarksABlockAndCallsHelp) {
     }
     desktop.press(alt_x);
     EXPECT_EQ(final_exit_code(), 0);
+}
+
+struct RealWindowInUsLayout : RealWindow {
+    RealWindowInUsLayout() : RealWindow("us") {}
+};
+
+TEST_F(RealWindowInUsLayout, BeepsWithoutAWordFromTheSoundLibrary) {
+    // "/" is refused with a beep, which the window gives before it shows the "k" typed after it.
+    const std::vector<Keystroke> keys{{"slash", character_key('/')}, {"k", character_key('k')}};
+    const std::vector<Picture> expected = drawn_by("kodex", {}, keys);
+    unsetenv("SDL_AUDIODRIVER");  // which the desktop sets to keep the other tests quiet
+    start("kodex", {});
+    ASSERT_TRUE(comes_to_be(expected.front()));
+    desktop.press("slash k");
+    ASSERT_TRUE(comes_to_be(expected.back()));
+    desktop.press("Escape");
+    EXPECT_EQ(final_exit_code(), 1);
+    EXPECT_EQ(output(), "");
 }
 
 TEST_F(RealWindow, ClosingItEndsAProgramAndItsChild) {

@@ -68,6 +68,16 @@ bool ScreenDriver::is_raised(std::string_view caption) const {
     return picture().at({place.x1, place.y1 - 1}) == Colour::white;
 }
 
+void expect_selection_moves(ScreenDriver& driver, Key key, std::string_view from, std::string_view to) {
+    EXPECT_TRUE(driver.is_raised(from)) << from;
+    EXPECT_FALSE(driver.is_raised(to)) << to;
+    const Picture before = driver.picture();
+    driver.press(key);
+    EXPECT_FALSE(driver.picture() == before) << "the key shows nothing, from " << from << " to " << to;
+    EXPECT_TRUE(driver.is_raised(to)) << to;
+    EXPECT_FALSE(driver.is_raised(from)) << from;
+}
+
 std::string ScreenDriver::output() const {
     return read_required_file(log_);
 }

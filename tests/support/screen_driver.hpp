@@ -49,4 +49,8 @@ private:
     std::optional<Child> program_;
 };
 
+/// Expects `key` to move the keyboard's selection, the one raised button among its neighbours, from one caption to
+/// another, changing pixels on the way.
+void expect_selection_moves(ScreenDriver& driver, Key key, std::string_view from, std::string_view to);
+
 }  // namespace enginecalc::test

@@ -143,23 +143,12 @@ TEST_F(Kodex, ShowsTheKeyboardsSelectionWithTheMouseInUse) {
     add_projects();
     start_with_mouse();
     driver.press(Key::alt_b);
-    EXPECT_TRUE(driver.is_raised("demo"));
-    EXPECT_FALSE(driver.is_raised("k01z"));
-    const Picture first_row = driver.picture();
-    driver.press(Key::down);
-    EXPECT_FALSE(driver.picture() == first_row);
-    EXPECT_TRUE(driver.is_raised("k01z"));
-    EXPECT_FALSE(driver.is_raised("demo"));
+    expect_selection_moves(driver, Key::down, "demo", "k01z");
     driver.picture().save("kodex-list-mouse-keys");
 
     driver.press({Key::enter, Key::enter});
     EXPECT_TRUE(driver.shows(existing_question));
-    EXPECT_TRUE(driver.is_raised(" Да "));
-    const Picture yes_selected = driver.picture();
-    driver.press(Key::tab);
-    EXPECT_FALSE(driver.picture() == yes_selected);
-    EXPECT_FALSE(driver.is_raised(" Да "));
-    EXPECT_TRUE(driver.is_raised(" Нет "));
+    expect_selection_moves(driver, Key::tab, " Да ", " Нет ");
     driver.picture().save("kodex-question-mouse-keys");
     driver.press({Key::tab, Key::enter});
     EXPECT_EQ(driver.exit_code(), 0);

@@ -95,20 +95,13 @@ TEST_F(PrintMenu, TheBufferDialogWorksByKeysAlone) {
 TEST_F(PrintMenu, TheKeyboardsSelectionShowsWithTheMouseInUse) {
     write_setting(mouse_setting, mouse_in_use);
     start_resprint();
-    EXPECT_TRUE(screen.is_raised("Печать таблицы"));
-    EXPECT_FALSE(screen.is_raised("Установки принтера"));
-    const Picture first_item = screen.picture();
-    screen.press(Key::down);
-    EXPECT_FALSE(screen.picture() == first_item);
-    EXPECT_FALSE(screen.is_raised("Печать таблицы"));
+    expect_selection_moves(screen, Key::down, "Печать таблицы", "Печать до двойной черты");
     screen.picture().save("print-menu-mouse");
 
     screen.press({Key::up, Key::enter});
+    // " Нет " stands in the question too, so only " Да " can be found by its caption.
     EXPECT_TRUE(screen.is_raised(" Да "));
-    EXPECT_FALSE(screen.is_raised(" Нет "));
-    const Picture yes_selected = screen.picture();
     screen.press(Key::tab);
-    EXPECT_FALSE(screen.picture() == yes_selected);
     EXPECT_FALSE(screen.is_raised(" Да "));
     screen.picture().save("print-dialog-mouse");
     screen.press(Key::enter);

@@ -46,12 +46,7 @@ TEST_F(Resview, WithoutAMouseTheSelectedItemIsTheRaisedOne) {
 TEST_F(Resview, WithTheMouseInUseTooTheSelectedItemIsTheRaisedOne) {
     start("results");
     ASSERT_TRUE(driver.block().pointer.visible);
-    EXPECT_FALSE(driver.is_raised("Газораспределение"));
-    const Picture first_item = driver.picture();
-    driver.press(Key::up);
-    EXPECT_FALSE(driver.picture() == first_item);
-    EXPECT_FALSE(driver.is_raised("Рабочий процесс"));
-    EXPECT_TRUE(driver.is_raised("Газораспределение"));
+    expect_selection_moves(driver, Key::up, "Рабочий процесс", "Газораспределение");
     driver.picture().save("resview-mouse-keys");
     driver.click_on("Динамика");
     driver.press(Key::escape);

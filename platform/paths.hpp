@@ -21,7 +21,7 @@ std::string installed_data_directory();
 
 [[nodiscard]] bool change_directory(std::string_view name);
 
-/// The real path of the current directory; empty if it cannot be told.
+/// The absolute path of the current directory; empty if it cannot be told.
 std::string current_directory();
 
 }  // namespace enginecalc

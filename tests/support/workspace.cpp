@@ -28,6 +28,8 @@ Workspace::Workspace()
     : previous_directory_(fs::current_path()), root_(fs::temp_directory_path() / "enginecalc-XXXXXX") {
     // A sanitizer's own exit code is 1, which several programs end a normal run with.
     for (const char* options : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) setenv(options, "exitcode=99", 0);
+    // What display's libraries leak would otherwise end up among the messages of the program that started it.
+    setenv("LSAN_OPTIONS", "suppressions=" SOURCE_DIR "/tests/support/system_leaks.supp:print_suppressions=0", 0);
 
     if (mkdtemp(root_.data()) == nullptr) throw std::runtime_error("cannot create " + root_);
     fs::create_directory(root_ + "/workspace");

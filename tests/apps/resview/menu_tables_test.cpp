@@ -160,6 +160,7 @@ void expect_every_item_names_its_table(const Workspace& workspace) {
         }
     }
     EXPECT_GT(checked, 100);
+    EXPECT_THAT(crooked_rows(), ::testing::IsEmpty());
 
     // Each results box of dynamics is that of the regime that its place counts.
     const std::vector<Written> forces = written_tables(read_file(DataKey::current().result_file("fors")).value_or(""));
@@ -207,12 +208,14 @@ TEST(MenuTables, VeeEngineWithDeviationsAndAStudy) {
     expect_every_item_names_its_table(workspace);
 }
 
+// The default engine's cylinder, with the power to match.
 TEST(MenuTables, OneAndTwelveCylinders) {
     for (const auto& [cylinders, layout] : {std::pair{1, 1}, std::pair{12, 2}}) {
         SCOPED_TRACE(cylinders);
         Workspace workspace;
-        workspace.set({{"AB0015", cylinders}, {"AA0002", layout}, {"DA0161", 2}, {"EPS001", 2}});
-        workspace.run("enginecalc", {"calc"});
+        const float power = workspace.get("AB0002") * cylinders / 4;
+        workspace.set({{"AB0015", cylinders}, {"AA0002", layout}, {"AB0002", power}, {"DA0161", 2}, {"EPS001", 2}});
+        workspace.calculate_all();
         leave_out_regimes(workspace, {6});
         expect_every_item_names_its_table(workspace);
     }

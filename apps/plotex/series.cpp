@@ -111,8 +111,10 @@ std::optional<SeriesValues> find_in_table_text(std::string_view text, std::strin
         std::size_t rule = at + 1;
         while (rule < lines.size() && lines[rule].starts_with(bar) && !number_in(lines[rule], *cell)) ++rule;
         if (rule == lines.size() || !lines[rule].starts_with(U'├'_cp)) continue;
-        if (auto found = column_values(std::span(lines).subspan(rule + 1), *cell)) last = std::move(found);
-        at = rule;
+        if (auto found = column_values(std::span(lines).subspan(rule + 1), *cell)) {
+            last = std::move(found);
+            at = rule;
+        }
     }
     return last;
 }

@@ -1,5 +1,6 @@
 #include "apps/plotex/series.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <ranges>
 #include <tuple>
@@ -55,29 +56,64 @@ void write_cache(int index, const SeriesValues& series) {
     std::ignore = try_replace_file(format("graph\\data%d.dt", index), bytes);
 }
 
-/// 0 for a line that is no row of a table.
-long bars_in_row(std::string_view line) {
-    return line.starts_with(bar) ? std::ranges::count(line, bar) : 0;
+/// The characters between two cell borders │ of a line.
+struct Cell {
+    std::size_t begin;
+    std::size_t end;
+
+    bool in(std::string_view line) const { return end < line.size() && line[begin - 1] == bar && line[end] == bar; }
+    std::string_view text(std::string_view line) const { return line.substr(begin, end - begin); }
+};
+
+/// The cell of a row of several cells that holds `name` as one of its words.
+std::optional<Cell> header_cell(std::string_view line, std::string_view name) {
+    if (!line.starts_with(bar) || std::ranges::count(line, bar) < 3) return std::nullopt;
+    for (std::size_t left = 0, right; (right = line.find(bar, left + 1)) != line.npos; left = right) {
+        const Cell cell{left + 1, right};
+        const std::vector<std::string_view> words = split_words(cell.text(line));
+        if (std::ranges::find(words, name) != words.end()) return cell;
+    }
+    return std::nullopt;
+}
+
+/// Nothing unless the cell of the row holds a number and nothing else.
+std::optional<double> number_in(std::string_view line, Cell cell) {
+    if (!cell.in(line)) return std::nullopt;
+    const std::string_view text = trimmed(cell.text(line));
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data() + (text.starts_with('+') ? 1 : 0), end, value);
+    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+/// The numbers of a column, from its first row on, without its trailing zeros but for the first.
+std::optional<SeriesValues> column_values(std::span<const std::string_view> rows, Cell cell) {
+    std::vector<double> values;
+    for (std::string_view row : rows) {
+        const std::optional<double> value = number_in(row, cell);
+        if (!value) break;
+        values.push_back(*value);
+    }
+    while (values.size() > 1 && values.back() == 0) values.pop_back();
+    return with_extremes(std::move(values));
 }
 
 }  // namespace
 
 std::optional<SeriesValues> find_in_table_text(std::string_view text, std::string_view name) {
     std::optional<SeriesValues> last;
-    std::size_t column = 0;  // none
-    const auto lines = split_lines(text);
+    const std::vector<std::string_view> lines = split_lines(text);
     for (std::size_t at = 0; at < lines.size(); ++at) {
-        if (column == 0) {
-            const auto found = lines[at].find(name);
-            if (bars_in_row(lines[at]) > 2 && found != text.npos) column = lines[at].rfind(bar, found) + 1;
-        } else if (bars_in_row(lines[at]) == 2) {
-            std::vector<double> values;
-            for (; at < lines.size() && bars_in_row(lines[at]) > 0; ++at) {
-                values.push_back(leading_number(lines[at].substr(std::min(column, lines[at].size()))));
-            }
-            last = with_extremes(std::move(values));
-            while (last->values.size() > 1 && last->values.back() == 0) last->values.pop_back();
-            column = 0;
+        const std::optional<Cell> cell = header_cell(lines[at], name);
+        if (!cell) continue;
+        // Further header lines, such as the units, hold no number in the column; a rule ends the header.
+        std::size_t rule = at + 1;
+        while (rule < lines.size() && lines[rule].starts_with(bar) && !number_in(lines[rule], *cell)) ++rule;
+        if (rule == lines.size() || !lines[rule].starts_with(U'├'_cp)) continue;
+        if (auto found = column_values(std::span(lines).subspan(rule + 1), *cell)) {
+            last = std::move(found);
+            at = rule;
         }
     }
     return last;

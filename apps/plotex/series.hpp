@@ -17,8 +17,8 @@ struct SeriesValues {
 /// Empty where a series has no name or was not found.
 using DiagramData = std::array<std::vector<double>, axis_count>;
 
-/// The last block of numbers in a result file under a column header that holds `name`, without its trailing zeros.
-/// A block begins with a line of one cell and ends at the next rule.
+/// The numbers of the last column in a result file whose header cell holds `name` as a word: from the rule below the
+/// header down to the first row that holds no number there, without its trailing zeros.
 std::optional<SeriesValues> find_in_table_text(std::string_view text, std::string_view name);
 
 /// Fetches every named series from the project's work files or else its result tables, notes in the diagram which were

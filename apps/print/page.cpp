@@ -38,6 +38,11 @@ Page::Page(PageTemplate sheet, bool framed) : sheet_(std::move(sheet)), framed_(
 }
 
 int Page::capacity() const {
+    // Result tables reach the gap above the stamp.
+    return std::max(sheet_.stamp_rule - PageTemplate::gap_lines, input_capacity());
+}
+
+int Page::input_capacity() const {
     constexpr int bottom_margin = 3;
     return sheet_.length() - bottom_margin - (framed_ ? PageTemplate::stamp_lines : 0);
 }

@@ -41,8 +41,10 @@ public:
 
     const PageTemplate& sheet() const { return sheet_; }
     int line_count() const { return static_cast<int>(lines_.size()); }
-    /// The number of lines at which the page counts as full.
+    /// The most lines that a page holds before it goes out, whichever printer fills it.
     int capacity() const;
+    /// The number of lines at which input tables count the page as full.
+    int input_capacity() const;
     /// In the form of the save buffer and the list files.
     std::string text() const;
 

@@ -129,8 +129,10 @@ private:
 
 void view_table(MenuDesk& desk, const MenuRecord& record) {
     TableWindow window(desk, record.title);
-    const TablePlace place{result_file_name(desk.menu.result_template), record.shift_x - 1};
-    auto table = read_result_table(read_file(place.file).value_or(""), place.index, DoubleRule::closes_table);
+    const std::string name = result_file_name(desk.menu.result_template);
+    const std::string file = read_file(name).value_or("");
+    const TablePlace place{name, find_table(file, record.shift_x, record.table_title())};
+    auto table = read_result_table(file, place.index, DoubleRule::closes_table);
     if (!table) return message_box(desk.screen, desk.mouse, Message::no_data);
     TableView(desk, window, place, std::move(*table)).run(record.help.size() > 1 ? record.help[1] : viewing_topic);
 }

@@ -1,4 +1,6 @@
 // make_result_menus OUTLINE: writes the viewer's menus into menu/: results.cfg, and one for each result file.
+#include <map>
+
 #include "data/compile/menu_outline.hpp"
 #include "kit/screen/program.hpp"
 #include "platform/failure.hpp"
@@ -40,6 +42,13 @@ std::string title_prefix(const OutlineItem& item) {
     return item.caption.substr(0, item.caption.find(':')) + ". ";
 }
 
+/// Words from the outline, in the code page, with a blank between each two.
+std::string joined(std::span<const std::string> words) {
+    std::string text;
+    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+    return to_code_page(text).value();
+}
+
 class MenuWriter {
 public:
     /// `name` is the suffix of the result file. The menu's screen files begin with `screen_stem`, which must differ
@@ -78,11 +87,20 @@ private:
         }
     }
 
+    /// `table [N] [of TITLE]`: the N-th table of the file, or the N-th of those whose title holds TITLE.
     void add_table(const OutlineItem& item, const MenuText::Path& path, const std::string& title) {
         if (title.size() > longest_title) throw Failure("the title is too long: " + to_utf8(title) + '\n');
-        last_table_ = item.arguments.empty() ? last_table_ + 1 : leading_integer(item.arguments.front());
-        text_.add_head("vyvd ", path, {last_table_, 0}, 1, 1);
-        text_.add_items({&item.caption, 1}, std::array{leave_panel_topic, item.topic});
+        const auto of = std::ranges::find(item.arguments, "of");
+        const std::string table_title = joined({of + (of == item.arguments.end() ? 0 : 1), item.arguments.end()});
+        int& last_table = last_tables_[table_title];
+        last_table = of == item.arguments.begin() ? last_table + 1 : leading_integer(item.arguments.front());
+
+        std::vector<std::string> names{item.caption};
+        if (!table_title.empty()) names.push_back(table_title);
+        text_.add_head("vyvd ", path, {last_table, 0}, std::ssize(names), 1);
+        std::vector<int> topics(names.size() + 1, item.topic);
+        topics.front() = leave_panel_topic;
+        text_.add_items(names, topics);
         text_.add_line(title);
     }
 
@@ -95,7 +113,7 @@ private:
     }
 
     MenuText text_;
-    int last_table_ = 0;
+    std::map<std::string, int> last_tables_;  ///< by the title that the tables are counted under
 };
 
 int make_result_menus(const Arguments& arguments) {

@@ -112,6 +112,15 @@ TEST_P(SampleEngine, SecondCalculationChangesNoByte) {
     for (const auto& [path, bytes] : project_files()) EXPECT_TRUE(bytes == first[path]) << path;
 }
 
+// Wide and negative figures take the blanks of their cells, and short labels are padded, so that no frame is broken.
+TEST_P(SampleEngine, EveryRowOfEveryTableIsAsWideAsItsTable) {
+    workspace.load_engine(GetParam());
+    workspace.calculate_all();
+    EXPECT_THAT(crooked_rows(), ::testing::IsEmpty());
+    ASSERT_EQ(workspace.run("enginecalc", {"calc", "--indicator"}).exit_code, 0);
+    EXPECT_THAT(crooked_rows(), ::testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Diesels, SampleEngine, ::testing::Values("diesel-i4", "diesel-v8"));
 
 }  // namespace

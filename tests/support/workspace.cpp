@@ -6,6 +6,7 @@
 #include "calc/frame/catalogue.hpp"
 #include "kit/workfile/store.hpp"
 #include "platform/code_page.hpp"
+#include "platform/directories.hpp"
 #include "platform/text.hpp"
 
 namespace enginecalc::test {
@@ -96,6 +97,24 @@ std::vector<float> Workspace::get_array(Identifier id) const {
 
 std::string Workspace::table(std::string_view suffix) const {
     return to_utf8(read_file(DataKey::current().result_file(suffix)).value_or(""));
+}
+
+std::vector<std::string> crooked_rows() {
+    std::vector<std::string> crooked;
+    for (const std::string& name : list_directory("result")) {
+        const std::string text = read_required_file("result/" + name);
+        std::vector<std::string_view> table;
+        for (std::string_view line : split_lines(text)) {
+            if (line.starts_with(U'┌'_cp)) table.clear();
+            table.push_back(line);
+            if (!line.starts_with(U'└'_cp) && !line.starts_with(U'╞'_cp)) continue;
+            for (std::string_view row : table) {
+                if (row.size() != line.size()) crooked.push_back(name + ": " + to_utf8(row));
+            }
+            table.clear();
+        }
+    }
+    return crooked;
 }
 
 }  // namespace enginecalc::test

@@ -56,4 +56,8 @@ private:
     std::string root_;
 };
 
+/// The rows of the result tables in the workspace that are not as wide as their table's last line, each with its file,
+/// in UTF-8.
+std::vector<std::string> crooked_rows();
+
 }  // namespace enginecalc::test

@@ -15,7 +15,7 @@ enum class MenuDialect { viewer, printer };
 enum class Keyword {
     menu,   ///< a panel of items
     spawn,  ///< runs the program `names[0]` with the other names as its arguments; the printers pass it over
-    vyvd,   ///< viewer: shows the table number `shift_x`, from 1
+    vyvd,   ///< viewer: shows the table number `shift_x`, from 1, of those with `table_title()`
     menu1,  ///< printers: stores the number of the chosen item under the identifier `names[0]`
     print,  ///< printers: runs the print kind `first_item`
     video,  ///< printers: shows the settings
@@ -44,6 +44,8 @@ struct MenuRecord {
 
     int item_count() const { return static_cast<int>(names.size()); }
     int help_for_item(int item) const { return help.at(help.size() - names.size() + item); }
+    /// `vyvd`: what the titles of the tables that it counts hold, from its second name; empty if all count.
+    std::string_view table_title() const { return names.size() > 1 ? std::string_view(names[1]) : std::string_view(); }
 };
 
 struct MenuFile {

@@ -78,4 +78,15 @@ std::optional<ResultTable> read_result_table(std::string_view file, int index, D
     return table;
 }
 
+int find_table(std::string_view file, int number, std::string_view title) {
+    const std::vector<std::string_view> lines = split_lines(file);
+    int index = 0;
+    for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
+        if (!lines[line].starts_with(U'┌'_cp)) continue;
+        if (lines[line + 1].find(title) != std::string_view::npos && --number == 0) return index;
+        ++index;
+    }
+    return -1;
+}
+
 }  // namespace enginecalc

@@ -34,4 +34,8 @@ struct ResultTable {
 /// The table that begins at the line ┌──┐ of this number, from 0. Nothing if there is none, or if it has no end line.
 std::optional<ResultTable> read_result_table(std::string_view file, int index, DoubleRule double_rule);
 
+/// The number, from 0, of the `number`-th table (from 1) among those whose title line, the one below its ┌──┐, holds
+/// `title`; among all if `title` is empty. -1 if there are fewer. Finds a table where the layout depends on the inputs.
+int find_table(std::string_view file, int number, std::string_view title);
+
 }  // namespace enginecalc

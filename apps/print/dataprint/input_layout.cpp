@@ -148,7 +148,7 @@ PagedTable lay_out_input_table(const InputTable& table, Cells cells, const Page&
     // The heading must leave room for one row.
     const int text_lines = page.sheet().length() - PageTemplate::stamp_lines - PageTemplate::gap_lines;
     paged.start_limit = text_lines - static_cast<int>(paged.heading.size());
-    paged.row_limit = page.capacity();
+    paged.row_limit = page.input_capacity();
     paged.turns_full_page = true;
     return paged;
 }

@@ -152,7 +152,7 @@ std::optional<ManufacturingImbalance> calculate_manufacturing(Run& run, const Cr
     const auto imbalance = manufacturing_imbalance(shaft, reciprocating, run.read_array<PerCylinder>("MR0001"));
     for (int order = 1; const Resultant& resultant : {imbalance.first_order, imbalance.second_order}) {
         LoadCurves curves;
-        curves.add(resultant, order);
+        curves.add(as_printed(resultant), order);
         write_curves(run, order++, Traced::manufacturing, curves);
     }
     return imbalance;

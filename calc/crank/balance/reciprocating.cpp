@@ -59,7 +59,7 @@ void size_external(ExternalWeights& external, const Crankshaft& shaft, const Res
 
 /// `on_crankshaft` is what balancing masses on the crankshaft itself contribute.
 void trace_curves(Harmonic& harmonic, const Resultant& on_crankshaft) {
-    harmonic.unbalanced_curves.add(significant_part(harmonic.unbalanced), harmonic.order);
+    harmonic.unbalanced_curves.add(as_printed(significant_part(harmonic.unbalanced)), harmonic.order);
     harmonic.remaining_curves = harmonic.unbalanced_curves;
     const auto add_balancing = [&](const Resultant& resultant, double turns) {
         harmonic.balancing_curves.add(resultant, turns);
@@ -122,7 +122,7 @@ Harmonic balance_second_order(const Crankshaft& shaft, const BalancerShafts& sha
 
 Resultant rotating_first_order(const Crankshaft& shaft, const Harmonic& first) {
     if (!shaft.has_square_banks() || first.shafts.method != 1) return {};
-    return turned(significant_part(first.unbalanced), shaft.bank_angle / 2);
+    return turned(as_printed(significant_part(first.unbalanced)), shaft.bank_angle / 2);
 }
 
 }  // namespace enginecalc::crank

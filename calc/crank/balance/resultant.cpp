@@ -22,6 +22,14 @@ double direction_of(Phasor load) {
     return angle > -1 && angle < 0 ? angle : within_turn(angle);
 }
 
+Phasor as_printed(Phasor load) {
+    return load.magnitude() * Phasor::at(direction_of(load));
+}
+
+Resultant as_printed(const Resultant& resultant) {
+    return {as_printed(resultant.force), as_printed(resultant.moment)};
+}
+
 Phasor load_of(const Counterweight& weight, const Crankshaft& shaft) {
     return weight.force(shaft) * Phasor::at(weight.angle);
 }

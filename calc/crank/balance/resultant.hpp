@@ -28,6 +28,10 @@ bool is_significant(const Resultant& resultant);
 /// Degrees, of a force in N or a moment in N·m; 0 where it is not significant.
 double direction_of(Phasor load);
 
+/// The load as its table prints it: its magnitude, at the direction that `direction_of` gives.
+Phasor as_printed(Phasor load);
+Resultant as_printed(const Resultant& resultant);
+
 /// The counterweight's centrifugal force, N.
 Phasor load_of(const Counterweight& weight, const Crankshaft& shaft);
 

@@ -5,6 +5,7 @@
 #include "apps/plotex/scaling.hpp"
 #include "platform/bytes.hpp"
 #include "platform/format.hpp"
+#include "platform/text.hpp"
 #include "tests/support/picture.hpp"
 #include "tests/support/workspace.hpp"
 
@@ -87,14 +88,25 @@ TEST(Scaling, FindsARoundAxisForAnyData) {
     }
 }
 
-TEST(TableSeries, TheLastBlockUnderTheHeaderCountsUpToItsLastValue) {
+TEST(TableSeries, TheLastColumnUnderAHeaderCellCountsDownToItsLastNumber) {
     const auto found = find_in_table_text(
-        "│ n │ Ne  │\n│ 1    9  │\n└─────────┘\n"
-        "│ n │ Ne  │\n├───┴─────┤\n│ 1   -2.5│\n│ 2 │ x   │\n│ 3 │ +4e1│\n│ 4 │ 0   │\n│\n└─────────┘\n│ 5    7  │\n"_cp,
+        "┌─────────────────┐\n│ n │ Ne │ Neн  │\n├───┼────┼──────┤\n│ 1 │ 9  │  8   │\n└───┴────┴──────┘\n"
+        "┌─────────────────┐\n│ Мощность Ne [кВт] │ 55 │\n│ Частота n │ 800 │\n└─────────────────┘\n"
+        "┌─────────────────┐\n│ n │ Ne │ Me   │\n│   │[кВт]│     │\n├───┼────┼──────┤\n"
+        "│ 1 │-2.5│  3   │\n│ 2 │  0 │  3   │\n│ 3 │+4e1│  3   │\n│ 4 │  0 │  3   │\n│ 5 │ 0  │  3   │\n"
+        "├───┴────┼──────┤\n│ K  0.25 │ 1.13 │\n└────────┴──────┘\n"_cp,
         "Ne");
     ASSERT_TRUE(found);
     EXPECT_THAT(found->values, ElementsAre(-2.5, 0, 40));
     EXPECT_EQ(found->smallest, -2.5);
+    EXPECT_EQ(found->largest, 40);
+
+    for (const char* name : {"N", "Мощность", "1"}) {
+        EXPECT_FALSE(find_in_table_text("│ Мощность Ne │ 55 │\n├─────┼───┤\n│ 1 │ 2 │\n"_cp, name)) << name;
+    }
+    const auto zeros = find_in_table_text("│ n │ z │\n├───┼───┤\n│ 1 │ 0 │\n│ 2 │ 0 │\n└───┴───┘\n"_cp, "z");
+    ASSERT_TRUE(zeros);
+    EXPECT_THAT(zeros->values, ElementsAre(0));
 }
 
 class Drawing : public ::testing::Test {
@@ -150,10 +162,51 @@ TEST_F(Drawing, ASeriesThatIsAbsentOrDamagedIsNotFoundAndNotAdded) {
 }
 
 TEST_F(Drawing, TakesASeriesFromTheProjectsOwnResultTables) {
-    replace_file("result/demo1.res", "│ t │ v │\n│ 0   3 │\n│ 8   9 │\n"_cp);
-    replace_file("result/else1.res", "│ t │ v │\n│ 0   1 │\n│ 1   2 │\n"_cp);
+    replace_file("result/demo1.res", "│ t │ v │\n├───┼───┤\n│ 0 │ 3 │\n│ 8 │ 9 │\n"_cp);
+    replace_file("result/else1.res", "│ t │ v │\n├───┼───┤\n│ 0 │ 1 │\n│ 1 │ 2 │\n"_cp);
     EXPECT_FALSE(show("t", "v"));
     EXPECT_TRUE(curve_passes(4.0 / 8, 3.0 / 7));
+}
+
+/// The column of the speed characteristic's table under a header, read as the user reads it.
+std::vector<double> speed_characteristic_column(int column) {
+    std::vector<double> values;
+    const std::string table = read_required_file(DataKey::current().result_file("vsh"));
+    for (std::string_view line : split_lines(table)) {
+        const std::vector<std::string_view> cells = split_fields(line, U'│'_cp);
+        if (cells.size() == 12 && !cells[1].empty() && std::isdigit(cells[1][0])) {
+            values.push_back(std::stod(std::string(cells[column])));
+        }
+    }
+    return values;
+}
+
+std::vector<double> cached(int series) {
+    const std::string cache = read_required_file(format("graph/data%d.dt", series));
+    ByteReader reader(cache);
+    std::vector<double> values(reader.take<std::int16_t>());
+    reader.take<double>(), reader.take<double>();
+    for (double& value : values) value = reader.take<double>();
+    return values;
+}
+
+TEST_F(Drawing, APowerCurveFromTheSpeedCharacteristicDrawsTheNumbersOfItsTable) {
+    workspace.calculate_all();
+    const std::vector<double> speeds = speed_characteristic_column(1);
+    const std::vector<double> powers = speed_characteristic_column(6);
+    ASSERT_EQ(speeds.size(), 6);
+    EXPECT_FALSE(show("n", "Ne"));
+    Picture(screen.block).save("diagram-power-from-its-table");
+    EXPECT_EQ(cached(0), speeds);
+    EXPECT_EQ(cached(1), powers);
+
+    const auto share = [&](int axis, double value) {
+        const Axis& scale = diagram.axes[axis];
+        return (value - scale.Min) / (scale.Max - scale.Min);
+    };
+    for (std::size_t point = 0; point < speeds.size(); ++point) {
+        EXPECT_TRUE(curve_passes(share(0, speeds[point]), share(1, powers[point]))) << point;
+    }
 }
 
 TEST_F(Drawing, EveryInstalledDiagramFindsItsSeriesInBothEngines) {

@@ -39,7 +39,7 @@ TEST_F(Dataprint, APageThatTheLastRowFillsGoesOutUnasked) {
     screen.press(Key::enter);
     ASSERT_THAT(pages(), ElementsAre(::testing::SizeIs(page_length)));
     EXPECT_EQ(contents(pages()[0]).at(50), "name 49  49");
-    EXPECT_TRUE(screen.shows(" 0 строк из 54"));
+    EXPECT_TRUE(screen.shows(" 0 строк из 55"));
 }
 
 TEST_F(Dataprint, AllTablesFollowOneAnotherWhereARowStillFits) {

@@ -39,7 +39,7 @@ TEST_F(PrintRun, APageBegunByOnePrinterIsFinishedByTheOther) {
     start_dataprint({{TableLayout::vvod, "Inputs", {"bore"}, {"110"}}});
     screen.press(Key::enter);
     EXPECT_TRUE(screen.shows("Обнаружен буфер сохранения"));
-    EXPECT_TRUE(screen.shows("В буфере сохранения заполнено 12 строк из 54"));
+    EXPECT_TRUE(screen.shows("В буфере сохранения заполнено 12 строк из 55"));
     keep_page();
     EXPECT_TRUE(screen.shows("Остается буфер сохранения"));
     send_page();
@@ -53,6 +53,16 @@ TEST_F(PrintRun, APageBegunByOnePrinterIsFinishedByTheOther) {
     EXPECT_THAT(to_utf8(page[58]), ContainsRegex("Дата  [0-3][0-9]:[01][0-9]:2[0-9]{3} .*Ключ  demo .*Лист  12345 "));
     EXPECT_EQ(read_setting(page_counter), 12346);
     EXPECT_FALSE(file_exists("print/demoprn.prn"));
+}
+
+// A result table runs down to the gap above the stamp, which the dialog counts as the page's capacity.
+TEST_F(PrintRun, APageThatATableFillsIsAsFullAsTheDialogSays) {
+    begin_printing(48);
+    EXPECT_TRUE(screen.shows("В буфере сохранения заполнено 55 строк из 55"));
+    screen.picture().save("resprint-full-page");
+    keep_page();
+    finish();
+    EXPECT_THAT(buffer(), SizeIs(55));
 }
 
 TEST_F(PrintRun, TheFirstDialogCancelsOrSendsTheOldPageOut) {

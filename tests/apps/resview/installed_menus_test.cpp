@@ -1,8 +1,10 @@
 // Walks the installed menus with the real viewer, and reads every table off the screen.
 #include <map>
 
+#include "kit/workfile/data_key.hpp"
 #include "tests/apps/resview/resview_fixture.hpp"
 #include "ui/kit/menu_file.hpp"
+#include "ui/kit/result_table.hpp"
 
 namespace enginecalc::test {
 namespace {
@@ -22,6 +24,13 @@ std::map<TableId, Table> written_tables() {
         }
     }
     return tables;
+}
+
+/// The file and the number of the table that the viewer finds for an item; 0 if there is none.
+TableId shown_table(const MenuFile& menu, const MenuRecord& record) {
+    const std::string& name = menu.result_template;
+    const std::string file = read_file(DataKey::current().result_file(name.substr(11, name.size() - 15))).value_or("");
+    return {name, find_table(file, record.shift_x, record.table_title()) + 1};
 }
 
 struct InstalledMenus : Resview {
@@ -45,7 +54,7 @@ struct InstalledMenus : Resview {
     }
 
     bool leads_to_unseen(const MenuFile& menu, const MenuRecord& record) const {
-        if (record.keyword == Keyword::vyvd) return unseen.contains({menu.result_template, record.shift_x});
+        if (record.keyword == Keyword::vyvd) return unseen.contains(shown_table(menu, record));
         if (record.keyword == Keyword::spawn) return true;
         for (int item = 0; item < record.item_count(); ++item) {
             if (leads_to_unseen(menu, *menu.records_under(record, item).at(0))) return true;
@@ -61,10 +70,11 @@ struct InstalledMenus : Resview {
             const MenuFile own = read_menu_file(record.names.back(), MenuDialect::viewer);
             walk(own, own.root());
         } else {
-            const std::string name = menu.result_template.substr(11) + '-' + std::to_string(record.shift_x);
+            const TableId table = shown_table(menu, record);
+            const std::string name = menu.result_template.substr(11) + '-' + std::to_string(table.second);
             SCOPED_TRACE(name);
             driver.picture().save("resview-table-" + name);
-            read_to_the_end(unseen.extract({menu.result_template, record.shift_x}).mapped());
+            read_to_the_end(unseen.extract(table).mapped());
             driver.press(Key::escape);
         }
     }
@@ -93,12 +103,23 @@ TEST_F(InstalledMenus, ShowEveryLineOfTheVeeEngine) {
     expect_every_table_shown();
 }
 
-TEST_F(InstalledMenus, ShowEveryLineOfTheStudiesOfSingleCylinders) {
+TEST_F(InstalledMenus, ShowEveryLineOfTheStudiesOfSingleCylindersAndOfTheDeviationsOfTheMasses) {
     workspace.set("DA0161", 2);
     workspace.calculate_all();
+    workspace.set_array("PIN200", std::vector<float>(720));
+    workspace.calculate({"dynamics"});
     workspace.set({{"AB0015", 12}, {"EPS001", 2}});
     workspace.calculate({"thermal 5"});
     expect_every_table_shown();
+}
+
+// Without deviations dynamics writes no boxes of them, and the item that names one says so.
+TEST_F(InstalledMenus, AnItemWhoseTableIsNotWrittenSaysSo) {
+    workspace.calculate_all();
+    start("fors");
+    for (Key key : {Key::down, Key::down, Key::enter, Key::enter}) driver.press(key);
+    EXPECT_TRUE(driver.shows("Нет данных. Расчет не проводился"));
+    driver.picture().save("resview-fors-without-deviations");
 }
 
 }  // namespace

@@ -182,5 +182,39 @@ TEST_F(CrankTrain, SecondOrderRowsOfASquareVeeStayInsideTheirTable) {
     EXPECT_LT(table.find("A_M2s"), table.find("└", table.find("A_Pj1")));
 }
 
+// With cranks a little off their places and one heavy piston, the cosine of the second-order moment of the excess
+// masses stays under 1 N·m, so that the table takes its direction as straight down (270°), 4.8° from the vector's own.
+TEST_F(CrankTrain, EveryHarmonicCurveStartsAtItsPrintedAmplitudeAndDirection) {
+    workspace.calculate({"techspec", "thermal 5", "dynamics"});
+    workspace.set({{"DA0161", 3}, {"HU0003", 2}, {"HM0002", 182.4}, {"HM0003", 180}, {"HM0004", 0}});
+    for (int cylinder = 1; cylinder <= 4; ++cylinder) {
+        for (int family : {0, 20, 40}) workspace.set(Identifier(format("DT%04d", family + cylinder)), 0);
+    }
+    workspace.set("DT0002", 5);
+    workspace.calculate({"dynamics", "balance"});
+    ASSERT_EQ(printed("urav", "dA_dMj2 [град]"), 270);
+
+    constexpr struct {
+        const char* curve;
+        const char* amplitude;
+        const char* direction;
+        double last_digit;
+    } harmonics[] = {
+        {"UPJ001", "A_Pj1 [кН]", "dA_Pj1 [град]", 0.001},   {"UPJ002", "A_Mj1 [Нм]", "dA_Mj1 [град]", 0.1},
+        {"UPJ011", "A_Pj2 [кН]", "dA_Pj2 [град]", 0.001},   {"UPJ012", "A_Mj2 [Нм]", "dA_Mj2 [град]", 0.1},
+        {"UPJ007", "A_dPj1 [кН]", "dA_dPj1 [град]", 0.001}, {"UPJ008", "A_dMj1 [Нм]", "dA_dMj1 [град]", 0.1},
+        {"UPJ017", "A_dPj2 [кН]", "dA_dPj2 [град]", 0.001}, {"UPJ018", "A_dMj2 [Нм]", "dA_dMj2 [град]", 0.1},
+    };
+    for (const auto& harmonic : harmonics) {
+        const double amplitude = printed("urav", harmonic.amplitude);
+        const double direction = printed("urav", harmonic.direction);
+        // Half a unit of the last digit of each printed figure.
+        const double tolerance = harmonic.last_digit / 2 + amplitude * radians(0.05) + 1e-6 * amplitude;
+        EXPECT_NEAR(workspace.get_array(Identifier(harmonic.curve))[0], amplitude * std::cos(radians(direction)),
+                    tolerance)
+            << harmonic.curve;
+    }
+}
+
 }  // namespace
 }  // namespace enginecalc::crank

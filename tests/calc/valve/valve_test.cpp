@@ -15,7 +15,7 @@ TEST(ValueTable, DropsDigitsUntilTheValueFitsItsCell) {
     for (const auto& [value, cell] : cases) {
         Report report;
         ValueTable(report, "title", ValueTable::input).row("label", value);
-        EXPECT_THAT(report.text(), HasSubstr(format("label│%s│", cell)));
+        EXPECT_THAT(report.text(), HasSubstr(format("│%s│\r\n", cell)));
     }
 }
 

@@ -54,8 +54,13 @@ void new_project(Operands operands) {
 
 void use_project(Operands operands) {
     const DataKey key = key_operand(operands[0]);
-    if (!project_exists(key)) throw Failure("Нет проекта " + key.utf8());
-    write_current_key(key);
+    switch (project_state(key)) {
+        case ProjectState::absent: throw Failure("Нет проекта " + key.utf8());
+        case ProjectState::half_made:
+            throw Failure("Проект " + key.utf8() + " создан не до конца (" + key.fileconf() +
+                          "); создайте его заново: enginecalc new " + key.utf8());
+        case ProjectState::present: write_current_key(key);
+    }
 }
 
 void load(Operands operands) {

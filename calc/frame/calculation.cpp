@@ -15,7 +15,7 @@ int regime_argument(const Arguments& arguments, const RegimeMessages& messages) 
     if (regime < 1 || regime > regime_count) throw Failure(std::string(messages.unknown), 1);
     // The text becomes part of the result file's name.
     if (text.find_first_not_of("0123456789") != text.npos) {
-        throw Failure("Недопустимый номер режима \"" + text + "\"; допустимы только цифры");
+        throw Failure("Недопустимый номер режима " + quoted(text) + "; допустимы только цифры");
     }
     return regime;
 }

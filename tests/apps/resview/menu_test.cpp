@@ -122,9 +122,9 @@ TEST_F(Resview, APanelWithNoRoomBelowOpensUpwardsAndAnItemRunsAllItsRecords) {
     replace_file("menu/own.cfg",
                  "3\n2\n2 2 \na \nb \nc.bin \nd \n"
                  "menu \n255 \n2\n17\n1\n1\nRun both of them\n1 1 \ns%d.bin\n"
-                 "spawn\n0 255 \n0\n0\n2\n0\nmissing.exe\n0 \n\n"
-                 "spawn\n0 255 \n0\n0\n3\n0\nNOTE.EXE\n$HOME; two words\n0 0 \n\n");
-    add_recorder("note");
+                 "spawn\n0 255 \n0\n0\n2\n0\nhelpindex.exe\n0 \n\n"
+                 "spawn\n0 255 \n0\n0\n3\n0\nRESVIEW.EXE\n$HOME; two words\n0 0 \n\n");
+    add_recorder("resview");
     start("own");
     EXPECT_LT(driver.locate("Run both").value().y2, 17 * 25);
     driver.press(Key::enter);

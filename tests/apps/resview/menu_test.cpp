@@ -1,3 +1,5 @@
+#include <csignal>
+#include <filesystem>
 #include <functional>
 
 #include "tests/apps/resview/resview_fixture.hpp"
@@ -129,6 +131,25 @@ TEST_F(Resview, APanelWithNoRoomBelowOpensUpwardsAndAnItemRunsAllItsRecords) {
     EXPECT_LT(driver.locate("Run both").value().y2, 17 * 25);
     driver.press(Key::enter);
     EXPECT_EQ(take_call(), "$HOME; two words\n");
+}
+
+TEST_F(Resview, EndedWhileAProgramRunsOnItsMenuEndsThatProgramToo) {
+    replace_file("menu/own.cfg",
+                 "2\n2\n2 2 \na \nb \nc.bin \nd \n"
+                 "menu \n255 \n2\n2\n1\n1\nRun\n1 1 \ns%d.bin\n"
+                 "spawn\n0 255 \n0\n0\n2\n0\nRESVIEW.EXE\n0 \n\n");
+    // The viewer of the workspace notes its process and becomes the installed one, which waits for a key.
+    replace_file("resview", "#!/bin/sh\necho $$ > started\nexec " + program("resview") + " 2 menu/results.cfg\n");
+    std::filesystem::permissions("resview", std::filesystem::perms::owner_all);
+    start("own");
+    driver.press(Key::enter);
+    const pid_t spawned = leading_integer(read_file("started").value_or(""));
+    ASSERT_GT(spawned, 0);
+    ASSERT_EQ(kill(spawned, 0), 0);
+
+    driver.signal(SIGTERM);
+    EXPECT_TRUE(eventually([&] { return driver.exit_code().has_value(); }));
+    EXPECT_NE(kill(spawned, 0), 0) << "the program that the menu started outlives the viewer";
 }
 
 }  // namespace

@@ -41,7 +41,9 @@ void check_directory(const Directory& directory, StoreVariant variant, std::stri
         owned_end = record.adress0 + extent;
         ++position;
     }
-    if (values_size - owned_end > largest_addition) {
+    // Every creation leaves a record, so values without any are no addition cut short.
+    const std::uint64_t unowned_allowed = directory.records().empty() ? 0 : largest_addition;
+    if (values_size - owned_end > unowned_allowed) {
         throw damaged(directory.records().size(), "в файле значений больше данных, чем в нем записей");
     }
 }

@@ -15,7 +15,7 @@ bool may_describe(std::uint64_t directory_size, std::uint64_t values_size);
 
 /// A `Failure` that names the directory file unless each record has an identifier's name, a known type and values of
 /// its own inside the value file, behind those of the records before it, and the value file holds no more bytes behind
-/// the last record, or the description, than one interrupted addition leaves.
+/// the last record than one interrupted addition leaves, and none behind the description if there is no record.
 void check_directory(const Directory& directory, StoreVariant variant, std::string_view directory_name,
                      std::uint64_t description_size, std::uint64_t values_size);
 

@@ -61,7 +61,8 @@ void Run::write_array(Identifier id, std::span<const float> values) {
 
 void Run::commit(std::string_view suffix) {
     advance_to(percent_when_computed);
-    // The table is written first and put in place last, so that a disk without room for it leaves the project as it was.
+    // The table is written first and put in place last, so that a disk without room for it leaves the project as it
+    // was.
     const std::string table_name = store_.key().result_file(suffix);
     auto table = report_.empty() ? std::nullopt : PendingFile::write(table_name, report_.text());
     if (!report_.empty() && !table) fail_to_write(table_name);

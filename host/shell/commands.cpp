@@ -44,7 +44,8 @@ Failure wrong_usage(const std::string& what) {
 
 DataKey key_operand(const std::string& text) {
     const auto code_page_text = to_code_page(text);
-    if (!code_page_text) throw Failure("Недопустимый ключ " + quoted(text) + ": в нем есть знаки вне кодовой страницы 866");
+    if (!code_page_text)
+        throw Failure("Недопустимый ключ " + quoted(text) + ": в нем есть знаки вне кодовой страницы 866");
     const auto key = DataKey::parse(*code_page_text);
     if (!key) throw Failure("Недопустимый ключ " + quoted(text) + ": нужны четыре символа, без косой черты");
     return *key;

@@ -16,8 +16,8 @@ constexpr int top_bar_buttons = 2;
 constexpr std::size_t keyword_length = 5;
 constexpr std::size_t identifier_length = 6;
 
-/// What a menu may start: the suite's programs, as "resview.exe" names one, apart from the calculations, which the shell
-/// runs in the order of their inputs.
+/// What a menu may start: the suite's programs, as "resview.exe" names one, apart from the calculations, which the
+/// shell runs in the order of their inputs.
 constexpr std::string_view startable_programs[] = {
     "arraydump", "arrayshow", "dataprint", "help", "helpindex", "kodex", "plotex", "resprint", "resview",
 };
@@ -104,15 +104,25 @@ private:
     }
 
     /// A file that the programs open, create or remove stays in the workspace.
+    void require_in_workspace(const std::string& name) const {
+        lines_.require(!leaves_workspace(name), "файл " + quoted(name) + " лежит вне рабочего каталога");
+    }
+
+    void require_in_current_directory(const std::string& name) const {
+        require_in_workspace(name);
+        lines_.require(name.find_first_of("/\\") == name.npos,
+                       "файл " + quoted(name) + " должен лежать в текущем каталоге");
+    }
+
     std::string workspace_name() {
         std::string name = lines_.name();
-        lines_.require(!leaves_workspace(name), "файл " + quoted(name) + " лежит вне рабочего каталога");
+        require_in_workspace(name);
         return name;
     }
 
     std::string current_directory_name() {
-        std::string name = workspace_name();
-        lines_.require(name.find_first_of("/\\") == name.npos, "файл " + quoted(name) + " должен лежать в текущем каталоге");
+        std::string name = lines_.name();
+        require_in_current_directory(name);
         return name;
     }
 
@@ -120,7 +130,7 @@ private:
     void require_runnable(std::string_view line, bool is_program) const {
         const std::string name = to_utf8(line);
         if (is_program) lines_.require(is_startable(name), "программа " + quoted(name) + " не входит в систему");
-        lines_.require(!leaves_workspace(name), "файл " + quoted(name) + " лежит вне рабочего каталога");
+        require_in_workspace(name);
     }
 
     void read_items(MenuRecord& record, int item_count) {
@@ -145,12 +155,11 @@ private:
     ScreenFileName screen_file_name(std::string_view line) const {
         const std::size_t start = line.find('%');
         const std::size_t letter = line.find_first_not_of("-.0123456789", start + 1);
-        lines_.require(start != line.npos && letter != line.npos && line[letter] == 'd' &&
-                           line.find('%', letter) == line.npos,
-                       "имя файла экрана должно содержать ровно один шаблон %d и никаких других");
+        lines_.require(
+            start != line.npos && letter != line.npos && line[letter] == 'd' && line.find('%', letter) == line.npos,
+            "имя файла экрана должно содержать ровно один шаблон %d и никаких других");
         ScreenFileName name{to_utf8(line.substr(0, start)), to_utf8(line.substr(letter + 1))};
-        lines_.require(name.at_level(0).find_first_of("/\\") == std::string::npos,
-                       "файл экрана " + quoted(name.at_level(0)) + " должен лежать в текущем каталоге");
+        require_in_current_directory(name.at_level(0));
         return name;
     }
 

@@ -74,6 +74,7 @@ TEST(MenuFile, AMalformedMenuIsRefusedWithItsLine) {
         std::string text;
         int reported = line;
     } cases[] = {
+        // clang-format off
         {1, "0"},          {2, "99999999999"}, {3, "2 3 "},
         {3, "2 2 7 ", 13}, {3, "2 3 6 ", 19},  {4, ""},
         {8, "vyvd "},      {9, "0 255 "},      {10, "left"},
@@ -83,11 +84,13 @@ TEST(MenuFile, AMalformedMenuIsRefusedWithItsLine) {
         {19, "0 1 255 "},  {19, "-3 255 "},    {20, "0"},
         {32, "1"},         {32, "200", 38},    {14, std::string(255, 'x')},
         // Names that would lead out of the workspace, or start what is not the suite's.
-        {4, "/etc/h.cmd "},  {5, "..\\h.txt "},     {6, "sub/out.bin "},   {7, "../result/****AB.res "},
-        {17, "../m%d.bin"},  {17, "/tmp/m%d.bin"},  {17, "m%i.bin"},       {17, "m%d%d.bin"},
-        {17, "m%%%d.bin"},   {17, "m.bin"},         {26, "a\\v%d.bin"},  {34, "/bin/sh"},
-        {34, "..\\resview.exe"}, {34, "print/resview.exe"}, {34, "sh"},  {35, "../../etc/passwd"},
-        {35, "/etc/passwd"},
+        {4, "/etc/h.cmd "},         {5, "..\\h.txt "},         {6, "sub/out.bin "},
+        {7, "../result/****AB.res "}, {17, "../m%d.bin"},       {17, "/tmp/m%d.bin"},
+        {17, "m%i.bin"},            {17, "m%d%d.bin"},          {17, "m%%%d.bin"},
+        {17, "m.bin"},              {26, "a\\v%d.bin"},        {34, "/bin/sh"},
+        {34, "..\\resview.exe"},   {34, "print/resview.exe"},  {34, "sh"},
+        {35, "../../etc/passwd"},   {35, "/etc/passwd"},
+        // clang-format on
     };
     for (const auto& [line, text, reported] : cases) {
         Lines lines = viewer_menu;

@@ -29,6 +29,21 @@ TEST_F(Resview, AWrongStartOrMenuIsAFailureWithAMessage) {
     EXPECT_TRUE(driver.shows("Техническое задание"));
 }
 
+TEST_F(Resview, AMenuThatLeadsOutOfTheWorkspaceIsRefusedOnTheScreen) {
+    // A spawned viewer meets a menu whose screen file would lie beside the workspace.
+    const std::string menu = read_required_file("menu/AB.cfg");
+    const std::string screen_file = "vyvd%d.bin";
+    ASSERT_NE(menu.find(screen_file), std::string::npos);
+    replace_file("menu/AB.cfg", std::string(menu).replace(menu.find(screen_file), 0, "../"));
+    start("results");
+    driver.press({Key::enter, Key::enter});
+    EXPECT_TRUE(driver.shows("menu\\AB.cfg, строка"));
+    EXPECT_TRUE(driver.shows("лежит вне"));
+    driver.picture().save("resview-menu-outside");
+    driver.press(Key::space);
+    EXPECT_THAT(list_directory(".."), ::testing::Each(::testing::Not(::testing::StartsWith("vyvd"))));
+}
+
 TEST_F(Resview, WithoutAMouseTheSelectedItemIsTheRaisedOne) {
     driver.block().has_mouse = false;
     start("results");

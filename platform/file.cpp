@@ -74,7 +74,12 @@ std::optional<unsigned long> writer_of(std::string_view entry, std::string_view 
 }
 
 bool is_running(unsigned long process) {
-    return process > 0 && process <= INT_MAX && (kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH);
+    if (process == 0 || process > INT_MAX) return false;
+    if (kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH) return false;
+    // A program that has ended, and waits only for its parent to ask after it, writes nothing more.
+    const std::string status = read_file("/proc/" + std::to_string(process) + "/stat").value_or("");
+    const std::size_t name_end = status.rfind(')');
+    return name_end == status.npos || status.substr(name_end + 1, 2) != " Z";
 }
 
 /// What this process, or one that has ended, left beside the file: no other can still be writing it.

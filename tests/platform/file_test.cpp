@@ -17,11 +17,15 @@ using ::testing::EndsWith;
 using ::testing::Not;
 namespace fs = std::filesystem;
 
-/// A process id that no process holds now.
-pid_t ended_process() {
+/// A process that has ended; unless it is `reaped`, its parent has not asked after it yet.
+pid_t ended_process(bool reaped = true) {
     const pid_t child = fork();
     if (child == 0) _exit(0);
-    waitpid(child, nullptr, 0);
+    if (reaped) {
+        waitpid(child, nullptr, 0);
+    } else {
+        waitid(P_PID, child, nullptr, WEXITED | WNOWAIT);
+    }
     return child;
 }
 
@@ -56,14 +60,21 @@ TEST_F(FileBeside, WritesThroughNothingThatStandsAtItsName) {
 TEST_F(FileBeside, TheNextWriteRemovesWhatEndedWritersLeftAndNothingElse) {
     const std::string target = "print/demoprn.prn";
     const std::string left_by_a_kill = beside(target, ended_process());
+    const pid_t unreaped = ended_process(false);
+    const std::string left_by_an_unreaped_kill = beside(target, unreaped);
     const std::string planted = beside(target, ended_process(), "-4");
     const std::string being_written = beside(target, getppid());
     const std::string not_beside = target + ".old~";
-    for (const std::string& name : {left_by_a_kill, being_written, not_beside}) replace_file(name, "stale");
+    for (const std::string& name : {left_by_a_kill, left_by_an_unreaped_kill, being_written, not_beside}) {
+        replace_file(name, "stale");
+    }
     plant_link(planted, outside);
 
     EXPECT_TRUE(try_replace_file(target, "page"));
-    for (const std::string& gone : {left_by_a_kill, planted}) EXPECT_FALSE(fs::is_symlink(gone) || fs::exists(gone));
+    waitpid(unreaped, nullptr, 0);
+    for (const std::string& gone : {left_by_a_kill, left_by_an_unreaped_kill, planted}) {
+        EXPECT_FALSE(fs::is_symlink(gone) || fs::exists(gone)) << gone;
+    }
     for (const std::string& kept : {being_written, not_beside}) EXPECT_EQ(read_file(kept), "stale");
     EXPECT_EQ(read_file(outside), "untouched");
 }

@@ -8,6 +8,7 @@
 #include <csignal>
 
 #include "platform/paths.hpp"
+#include "platform/session.hpp"
 
 namespace enginecalc {
 namespace {
@@ -25,6 +26,9 @@ pid_t spawn(char* const* argv, int input, int output, int error) {
     if (getppid() == parent) execv(argv[0], argv);
     _exit(Child::not_started);
 }
+
+/// The child that this program waits for, if any, to which a signal to end is passed on.
+volatile std::sig_atomic_t awaited_child = 0;
 
 int descriptor_of(const File* file) {
     return file != nullptr ? file->descriptor() : -1;
@@ -48,7 +52,11 @@ Child::~Child() {
 }
 
 int Child::wait() {
+    awaited_child = process_;
+    // A signal that came before the line above has not been passed on.
+    if (told_to_stop()) signal(SIGTERM);
     while (!exit_code_) collect(0);
+    awaited_child = 0;
     return *exit_code_;
 }
 
@@ -69,6 +77,10 @@ void Child::collect(int options) {
     } else if (ended < 0 && errno != EINTR) {
         exit_code_ = not_started;
     }
+}
+
+void pass_on_signal(int number) {
+    if (awaited_child > 0) kill(awaited_child, number);
 }
 
 int run_child(std::string_view name, const Arguments& arguments) {

@@ -47,6 +47,9 @@ private:
     std::optional<int> exit_code_;
 };
 
+/// For a signal handler: passes the signal to the child that this program is waiting for, so that neither outlives it.
+void pass_on_signal(int number);
+
 /// Runs a program named as `program_path` takes it, such as "help\help.exe", and returns its exit code.
 int run_child(std::string_view name, const Arguments& arguments);
 

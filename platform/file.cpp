@@ -6,8 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 
+#include "platform/directories.hpp"
 #include "platform/failure.hpp"
 #include "platform/paths.hpp"
 
@@ -41,6 +45,54 @@ bool transfer_all(std::size_t total, Step step) {
 bool write_file(std::string_view name, std::string_view bytes) {
     auto file = File::open(name, File::Mode::overwrite);
     return file && file->write(bytes);
+}
+
+bool write_all(int descriptor, std::string_view bytes) {
+    return transfer_all(
+        bytes.size(), [&](std::size_t done) { return ::write(descriptor, bytes.data() + done, bytes.size() - done); });
+}
+
+std::optional<unsigned long> whole_number(std::string_view digits) {
+    unsigned long number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return number;
+}
+
+/// A file beside `target` is named "TARGET.PID~", or "TARGET.PID-N~" where that was taken.
+std::string beside_name(const std::string& target, int attempt) {
+    return target + '.' + std::to_string(getpid()) + (attempt > 0 ? '-' + std::to_string(attempt) : "") + '~';
+}
+
+/// The process that wrote the entry beside the file `target_name`; nothing if the entry is no such file.
+std::optional<unsigned long> writer_of(std::string_view entry, std::string_view target_name) {
+    if (!entry.starts_with(target_name) || !is_pending_file(entry)) return std::nullopt;
+    entry.remove_prefix(target_name.size());
+    if (!entry.starts_with('.')) return std::nullopt;
+    entry = entry.substr(1, entry.size() - 2);
+    return whole_number(entry.substr(0, entry.find('-')));
+}
+
+bool is_running(unsigned long process) {
+    if (process == 0 || process > INT_MAX) return false;
+    if (kill(static_cast<pid_t>(process), 0) != 0 && errno == ESRCH) return false;
+    // A program that has ended, and waits only for its parent to ask after it, writes nothing more.
+    const std::string status = read_file("/proc/" + std::to_string(process) + "/stat").value_or("");
+    const std::size_t name_end = status.rfind(')');
+    return name_end == status.npos || status.substr(name_end + 1, 2) != " Z";
+}
+
+/// What this process, or one that has ended, left beside the file: no other can still be writing it.
+void remove_stale_neighbours(const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    const std::string directory = slash == target.npos ? "" : target.substr(0, slash + 1);
+    const std::string name = target.substr(directory.size());
+    for (const std::string& entry : list_real_directory(directory.empty() ? "." : directory)) {
+        const auto writer = writer_of(entry, name);
+        if (writer && (*writer == static_cast<unsigned long>(getpid()) || !is_running(*writer))) {
+            unlink((directory + entry).c_str());
+        }
+    }
 }
 
 }  // namespace
@@ -94,8 +146,7 @@ std::optional<std::string> File::read_rest() {
 }
 
 bool File::write(std::string_view bytes) {
-    return transfer_all(
-        bytes.size(), [&](std::size_t done) { return ::write(descriptor_, bytes.data() + done, bytes.size() - done); });
+    return write_all(descriptor_, bytes);
 }
 
 bool File::lock() {
@@ -128,16 +179,53 @@ bool create_file(std::string_view name, std::string_view bytes) {
     return false;
 }
 
-bool try_replace_file(std::string_view name, std::string_view bytes) {
-    const std::string path = real_path(name);
+std::optional<PendingFile> PendingFile::write(std::string_view target, std::string_view bytes) {
+    constexpr int attempts = 100;
+    std::string path = real_path(target);
     struct stat status {};
-    // Renaming would put a plain file in the place of a device, a pipe or a link.
-    if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return write_file(path, bytes);
+    // Renaming would put a plain file in the place of a device, a pipe or a link that the user has made.
+    if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return PendingFile(path, {}, bytes);
 
-    const std::string beside = path + '.' + std::to_string(getpid()) + '~';
-    if (write_file(beside, bytes) && std::rename(beside.c_str(), path.c_str()) == 0) return true;
-    unlink(beside.c_str());
-    return false;
+    remove_stale_neighbours(path);
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        // An exclusive creation follows no link and opens nothing that exists: what others placed stays untouched.
+        std::string beside = beside_name(path, attempt);
+        const int descriptor = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor < 0 && errno == EEXIST) continue;
+        if (descriptor < 0) return std::nullopt;
+        const bool written = write_all(descriptor, bytes);
+        close(descriptor);
+        PendingFile pending(std::move(path), std::move(beside), {});
+        if (!written) return std::nullopt;
+        return pending;
+    }
+    return std::nullopt;
+}
+
+PendingFile::~PendingFile() {
+    if (!beside_.empty()) unlink(beside_.c_str());
+}
+
+bool PendingFile::put_in_place() {
+    if (beside_.empty()) return write_file(target_, through_);
+    if (std::rename(beside_.c_str(), target_.c_str()) != 0) return false;
+    beside_.clear();
+    return true;
+}
+
+bool is_pending_file(std::string_view entry) {
+    if (!entry.ends_with('~')) return false;
+    entry.remove_suffix(1);
+    const std::size_t point = entry.rfind('.');
+    if (point == entry.npos) return false;
+    const std::string_view writer = entry.substr(point + 1);
+    const std::size_t dash = writer.find('-');
+    return whole_number(writer.substr(0, dash)) && (dash == writer.npos || whole_number(writer.substr(dash + 1)));
+}
+
+bool try_replace_file(std::string_view name, std::string_view bytes) {
+    auto pending = PendingFile::write(name, bytes);
+    return pending && pending->put_in_place();
 }
 
 void replace_file(std::string_view name, std::string_view bytes) {

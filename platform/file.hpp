@@ -56,7 +56,40 @@ std::string read_required_file(std::string_view name);
 /// Creates a file that must not exist yet; leaves none behind on failure.
 [[nodiscard]] bool create_file(std::string_view name, std::string_view bytes);
 
-/// Writes beside the old file and renames, so that a failure leaves the old one as it was.
+/// A new content for a file, written beside it under a name that nothing else holds, and put in its place whole.
+/// Removed again unless it has been put in place.
+///
+///     auto table = PendingFile::write(name, text);
+///     ... what must not happen unless the table could be written ...
+///     if (!table || !table->put_in_place()) fail_to_write(name);
+class PendingFile {
+public:
+    /// Removes what killed writers left beside the target first. Nothing if the bytes cannot be written. A link or a
+    /// device at the target is written through when the file is put in place.
+    static std::optional<PendingFile> write(std::string_view target, std::string_view bytes);
+
+    PendingFile(PendingFile&& other) noexcept
+        : target_(std::move(other.target_)),
+          beside_(std::exchange(other.beside_, {})),
+          through_(std::move(other.through_)) {}
+    PendingFile& operator=(PendingFile&&) = delete;
+    ~PendingFile();
+
+    [[nodiscard]] bool put_in_place();
+
+private:
+    PendingFile(std::string target, std::string beside, std::string_view through)
+        : target_(std::move(target)), beside_(std::move(beside)), through_(through) {}
+
+    std::string target_;   ///< real paths
+    std::string beside_;   ///< empty once put in place, or where the target is written through
+    std::string through_;  ///< the bytes for such a target
+};
+
+/// Whether a directory entry is a file written beside another one, rather than a file of its own.
+bool is_pending_file(std::string_view entry);
+
+/// Writes beside the old file and renames, so that a failure leaves the old one as it was (`PendingFile`).
 [[nodiscard]] bool try_replace_file(std::string_view name, std::string_view bytes);
 
 /// The same, with a `Failure` that names the file.

@@ -61,6 +61,16 @@ std::string program_path(std::string_view name) {
     return sibling_program(lower_case_utf8(name.substr(name.find_last_of("/\\") + 1)));
 }
 
+bool leaves_workspace(std::string_view name) {
+    if (name.starts_with('/') || name.starts_with('\\')) return true;
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::size_t end = std::min(name.find_first_of("/\\", start), name.size());
+        if (name.substr(start, end - start) == "..") return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 std::string sibling_program(std::string_view name) {
     return program_directory() + '/' + std::string(name);
 }

@@ -13,6 +13,9 @@ std::string real_path(std::string_view name);
 /// "help\help.exe" is help/help in the workspace if that exists, otherwise help beside the running program.
 std::string program_path(std::string_view name);
 
+/// Whether a name is absolute or passes through "..": either slash counts.
+bool leaves_workspace(std::string_view name);
+
 /// The program of this name beside the running one.
 std::string sibling_program(std::string_view name);
 

@@ -16,7 +16,10 @@ volatile std::sig_atomic_t stop_signal = 0;
 /// These signals interrupt the next wait instead of killing the program, so that it can remove its temporary files.
 void catch_stop_signals() {
     struct sigaction action {};
-    action.sa_handler = [](int number) { stop_signal = number; };
+    action.sa_handler = [](int number) {
+        stop_signal = number;
+        pass_on_signal(number);
+    };
     for (int number : {SIGINT, SIGTERM, SIGHUP}) sigaction(number, &action, nullptr);
 }
 

@@ -90,4 +90,15 @@ std::string number_text(float value) {
     return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value, style).ptr};
 }
 
+std::string quoted(std::string_view text) {
+    std::string quote = "\"";
+    std::size_t characters = 0;
+    for (const unsigned char c : text) {
+        const bool starts_character = (c & 0xC0) != 0x80;
+        if (starts_character && ++characters > longest_quote) return quote + "...\"";
+        quote += c < ' ' || c == 0x7F ? '?' : static_cast<char>(c);
+    }
+    return quote + '"';
+}
+
 }  // namespace enginecalc

@@ -35,6 +35,10 @@ int leading_integer(std::string_view text);
 /// The finite decimal number that the text begins with, after any blanks; 0 if there is none.
 double leading_number(std::string_view text);
 
+/// A piece of someone's input in a message: in quotes, on one line, and cut after `longest_quote` characters. UTF-8.
+std::string quoted(std::string_view text);
+inline constexpr std::size_t longest_quote = 60;
+
 /// The shortest text that reads back as the same 32-bit value.
 std::string number_text(float value);
 

@@ -88,7 +88,8 @@ bool KeyScreen::accept_typed_key() {
 }
 
 bool KeyScreen::make_current(const DataKey& key) {
-    if (std::ranges::find(keys_, key) != keys_.end()) {
+    // A project whose creation was cut short is created anew.
+    if (std::ranges::find(keys_, key) != keys_.end() && project_state(key) != ProjectState::half_made) {
         if (!confirm_existing_key(desk_, key)) return false;
         write_current_key(key);
         return true;

@@ -40,7 +40,7 @@ std::optional<SeriesValues> FindInBinaryFile(const DataKey& key, std::string_vie
 std::optional<SeriesValues> FindInTextFile(const DataKey& key, std::string_view name) {
     std::optional<SeriesValues> last;
     for (const std::string& file : list_directory("result")) {
-        if (!lower_case_utf8(file).starts_with(lower_case_utf8(key.utf8()))) continue;
+        if (!lower_case_utf8(file).starts_with(lower_case_utf8(key.utf8())) || is_pending_file(file)) continue;
         if (auto found = find_in_table_text(read_file("result\\" + file).value_or(""), name)) last = std::move(found);
     }
     return last;

@@ -17,7 +17,7 @@ int regime_argument(const Arguments& arguments, std::string_view unknown_regime)
     if (regime < 1 || regime > regime_count) throw Failure(std::string(unknown_regime), wrong_regime_code);
     // The text becomes part of the result file's name.
     if (text.find_first_not_of("0123456789") != text.npos) {
-        throw Failure("Недопустимый номер режима \"" + text + "\"; допустимы только цифры");
+        throw Failure("Недопустимый номер режима " + quoted(text) + "; допустимы только цифры");
     }
     return regime;
 }

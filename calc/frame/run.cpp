@@ -61,6 +61,12 @@ void Run::write_array(Identifier id, std::span<const float> values) {
 
 void Run::commit(std::string_view suffix) {
     advance_to(percent_when_computed);
+    // The table is written first and put in place last, so that a disk without room for it leaves the project as it
+    // was.
+    const std::string table_name = store_.key().result_file(suffix);
+    auto table = report_.empty() ? std::nullopt : PendingFile::write(table_name, report_.text());
+    if (!report_.empty() && !table) fail_to_write(table_name);
+
     store_.compare_iden(kept_);
     store_.compare_iden(written_);
     for (const auto& [id, values] : results_) store_.require_shape(id, values.size(), sizeof(float));
@@ -70,7 +76,7 @@ void Run::commit(std::string_view suffix) {
         store_.write<float>(id, results_.at(id));
         advance_to(percent_when_computed + (percent_when_stored - percent_when_computed) * ++done / count);
     }
-    if (!report_.empty()) replace_file(store_.key().result_file(suffix), report_.text());
+    if (table && !table->put_in_place()) fail_to_write(table_name);
     advance_to(100);
 }
 

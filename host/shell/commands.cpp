@@ -52,8 +52,11 @@ Failure wrong_usage(const std::string& what) {
 }
 
 DataKey key_operand(const std::string& text) {
-    const auto key = DataKey::parse(to_code_page(text).value_or(""));
-    if (!key) throw Failure("Недопустимый ключ \"" + text + "\": нужны четыре символа, без косой черты");
+    const auto code_page_text = to_code_page(text);
+    if (!code_page_text)
+        throw Failure("Недопустимый ключ " + quoted(text) + ": в нем есть знаки вне кодовой страницы 866");
+    const auto key = DataKey::parse(*code_page_text);
+    if (!key) throw Failure("Недопустимый ключ " + quoted(text) + ": нужны четыре символа, без косой черты");
     return *key;
 }
 
@@ -63,8 +66,13 @@ void new_project(Operands operands) {
 
 void use_project(Operands operands) {
     const DataKey key = key_operand(operands[0]);
-    if (!project_exists(key)) throw Failure("Нет проекта " + key.utf8());
-    write_current_key(key);
+    switch (project_state(key)) {
+        case ProjectState::absent: throw Failure("Нет проекта " + key.utf8());
+        case ProjectState::half_made:
+            throw Failure("Проект " + key.utf8() + " создан не до конца (" + key.fileconf() +
+                          "); создайте его заново: enginecalc new " + key.utf8());
+        case ProjectState::present: write_current_key(key);
+    }
 }
 
 void load(Operands operands) {
@@ -107,14 +115,14 @@ Chain requested_chain(Operands operands) {
     if (operands.empty()) return whole_chain(with_indicator);
 
     const Calculation* calculation = find_calculation(operands[0]);
-    if (calculation == nullptr) throw wrong_usage("Нет расчета " + operands[0]);
+    if (calculation == nullptr) throw wrong_usage("Нет расчета " + quoted(operands[0]));
     const Chain steps = steps_of(*calculation);
     if (operands.size() == 1) return steps;
 
     const int regime = parse_integer(operands[1]).value_or(0);
     const auto step = std::ranges::find(steps, regime, &Step::regime);
     if (regime == 0 || step == steps.end() || operands.size() > 2) {
-        throw wrong_usage("У расчета " + operands[0] + " нет режима " + operands.back());
+        throw wrong_usage("У расчета " + operands[0] + " нет режима " + quoted(operands.back()));
     }
     return {*step};
 }
@@ -184,7 +192,7 @@ int run_command_line(const Arguments& arguments) {
         rest = rest.subspan(2);
         const bool may_create = !rest.empty() && rest[0] == "init";
         if ((may_create && !make_directory(directory)) || !change_directory(directory)) {
-            throw Failure("Нет каталога " + directory);
+            throw Failure("Нет каталога " + quoted(directory));
         }
     }
     if (rest.empty()) {
@@ -193,10 +201,10 @@ int run_command_line(const Arguments& arguments) {
     }
 
     const auto* command = std::ranges::find(commands, rest[0], &Command::name);
-    if (command == std::end(commands)) throw wrong_usage("Нет команды " + rest[0]);
+    if (command == std::end(commands)) throw wrong_usage("Нет команды " + quoted(rest[0]));
     const Operands operands = rest.subspan(1);
     if (operands.size() < command->fewest_operands || operands.size() > command->most_operands) {
-        throw wrong_usage("Неверное число аргументов команды " + rest[0]);
+        throw wrong_usage("Неверное число аргументов команды " + quoted(rest[0]));
     }
     if (command->place == Place::workspace) require_workspace();
     command->carry_out(operands);

@@ -10,6 +10,11 @@ inline Failure broken_configuration(std::string_view file) {
     return Failure("Нарушена конфигурация системы " + std::string(file));
 }
 
+/// A file that no program of the suite can have left as it is.
+inline Failure damaged_file(std::string_view file, std::string_view fault) {
+    return broken_configuration(std::string(file) + ": файл поврежден, " + std::string(fault));
+}
+
 inline Failure missing_identifier(Identifier id) {
     return Failure("В системе отсутствует идентификатор " + id.utf8(), Failure::default_exit_code, Then::wait_for_key);
 }

@@ -48,12 +48,12 @@ void with_elements(const Assignment& assignment, const identificator& record, au
 Assignment parse_assignment(std::span<const std::string_view> words) {
     const auto name = to_code_page(words.front());
     if (!name || name->size() > Identifier::length) {
-        throw Failure("\"" + std::string(words.front()) + "\" - не идентификатор");
+        throw Failure(quoted(words.front()) + " - не идентификатор");
     }
     Assignment assignment{Identifier(*name)};
     for (std::string_view word : words.subspan(1)) {
         const auto number = parse_number(word);
-        if (!number) throw Failure(assignment.id.utf8() + ": \"" + std::string(word) + "\" - не число");
+        if (!number) throw Failure(assignment.id.utf8() + ": " + quoted(word) + " - не число");
         assignment.values.push_back(*number);
     }
     return assignment;

@@ -27,7 +27,7 @@ void expand(const std::string& pattern, std::vector<Identifier>& ids) {
     const auto open = pattern.find('{');
     const auto close = pattern.find('}');
     if (open == pattern.npos) {
-        if (pattern.size() > Identifier::length) throw Failure(pattern + " - не идентификатор");
+        if (pattern.size() > Identifier::length) throw Failure(quoted(pattern) + " - не идентификатор");
         ids.emplace_back(pattern);
         return;
     }

@@ -1,9 +1,12 @@
 #include "kit/workfile/projects.hpp"
 
-#include "kit/workfile/store.hpp"
+#include "kit/workfile/failures.hpp"
+#include "kit/workfile/templates.hpp"
+#include "platform/bytes.hpp"
 #include "platform/code_page.hpp"
 #include "platform/directories.hpp"
 #include "platform/failure.hpp"
+#include "platform/file.hpp"
 
 namespace enginecalc {
 namespace {
@@ -18,23 +21,26 @@ std::optional<DataKey> key_of_file(std::string_view file_name) {
     return DataKey::parse(name.substr(0, DataKey::length));
 }
 
-/// A file that is removed again unless it is kept.
-class NewFile {
-public:
-    NewFile(std::string name, std::string_view bytes) : name_(std::move(name)) {
-        if (!create_file(name_, bytes)) fail_to_write(name_);
+/// The files of a new project, whose only identifier is the mouse setting, as a store would add it.
+std::pair<std::string, std::string> new_project_files(const ServiceInfo& info, bool use_mouse) {
+    std::string values;
+    for (const std::string& line : info) values += line.substr(0, longest_service_line) + '\0';
+    identificator mouse = Templates().record(mouse_setting);
+    if (mouse.tip != 'i' || mouse.quantity != 1) {
+        throw unfit_record(mouse_setting, filestartconf, "тип или число значений не те, что нужны программе");
     }
-    NewFile(const NewFile&) = delete;
-    ~NewFile() {
-        if (!kept_) remove_file(name_);
-    }
+    mouse.adress0 = values.size();
+    append_bytes(values, use_mouse ? mouse_in_use : std::int16_t{0});
+    std::string directory;
+    append_record(directory, mouse, RecordLayout::project);
+    return {values, directory};
+}
 
-    void keep() { kept_ = true; }
-
-private:
-    std::string name_;
-    bool kept_ = false;
-};
+PendingFile pending_file(const std::string& name, std::string_view bytes) {
+    auto file = PendingFile::write(name, bytes);
+    if (!file) fail_to_write(name);
+    return std::move(*file);
+}
 
 }  // namespace
 
@@ -48,8 +54,15 @@ std::vector<DataKey> list_keys() {
     return keys;
 }
 
+ProjectState project_state(const DataKey& key) {
+    if (!file_exists(key.filework())) return file_exists(key.fileconf()) ? ProjectState::present : ProjectState::absent;
+    // Every creation puts the mouse setting into a project.
+    const bool has_records = !read_file(key.fileconf()).value_or("").empty();
+    return has_records ? ProjectState::present : ProjectState::half_made;
+}
+
 bool project_exists(const DataKey& key) {
-    return file_exists(key.filework()) || file_exists(key.fileconf());
+    return project_state(key) != ProjectState::absent;
 }
 
 DataKey read_current_key() {
@@ -76,16 +89,19 @@ ServiceInfo read_service_info(const DataKey& key) {
 
 void create_key_files(const DataKey& key, const ServiceInfo& info, bool use_mouse) {
     if (key.text().find(' ') != std::string::npos) throw Failure("Ключ данных не может содержать пробелы");
-    if (project_exists(key)) throw Failure("Проект " + key.utf8() + " уже существует");
+    if (project_state(key) == ProjectState::present) throw Failure("Проект " + key.utf8() + " уже существует");
 
-    std::string service_lines;
-    for (const std::string& line : info) service_lines += line.substr(0, longest_service_line) + '\0';
-    NewFile values(key.filework(), service_lines);
-    NewFile directory(key.fileconf(), "");
-    Store(StoreVariant::c, key).write<std::int16_t>(mouse_setting, use_mouse ? mouse_in_use : 0);
+    // Both files are made whole beside their places, and the directory comes last: a creation that is cut short
+    // leaves no project, or one without a directory, which the next creation replaces.
+    const auto [values, directory] = new_project_files(info, use_mouse);
+    PendingFile pending_values = pending_file(key.filework(), values);
+    PendingFile pending_directory = pending_file(key.fileconf(), directory);
+    if (!pending_values.put_in_place()) fail_to_write(key.filework());
+    if (!pending_directory.put_in_place()) {
+        remove_file(key.filework());
+        fail_to_write(key.fileconf());
+    }
     write_current_key(key);
-    values.keep();
-    directory.keep();
 }
 
 }  // namespace enginecalc

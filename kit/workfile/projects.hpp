@@ -20,6 +20,15 @@ inline constexpr std::size_t longest_service_line = 59;
 /// The keys of the workspace's projects, their Latin letters in lower case, sorted.
 std::vector<DataKey> list_keys();
 
+enum class ProjectState {
+    absent,
+    half_made,  ///< by a creation that was cut short: a value file without records
+    present,    ///< whole, or damaged in a way that its user will find
+};
+
+ProjectState project_state(const DataKey& key);
+
+/// Present or half made.
 bool project_exists(const DataKey& key);
 
 /// The key in the key file, or "vemo" if there is no valid one.
@@ -30,7 +39,8 @@ void write_current_key(const DataKey& key);
 /// Four empty lines if the project's value file cannot be read.
 ServiceInfo read_service_info(const DataKey& key);
 
-/// Creates the project and makes it current. On a `Failure` the workspace is as it was.
+/// Creates the project, or completes one that is half made, and makes it current. On a `Failure` the workspace is as
+/// it was.
 void create_key_files(const DataKey& key, const ServiceInfo& info, bool use_mouse);
 
 }  // namespace enginecalc

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "kit/workfile/damage.hpp"
 #include "kit/workfile/failures.hpp"
 
 namespace enginecalc {
@@ -14,10 +15,24 @@ File open_work_file(const std::string& name, File::Mode mode) {
     throw broken_configuration(name + (write_protected ? ": файл защищен от записи" : ""));
 }
 
-Directory lock_and_read(File& records, const std::string& name) {
-    const auto bytes = records.lock() ? records.read_rest() : std::nullopt;
+/// The value file's size once no other program uses the project.
+std::uint64_t lock_and_measure(File& records, const std::string& name, const File& values) {
+    if (!records.lock()) throw broken_configuration(name);
+    return values.size();
+}
+
+/// Looks at the size first, so that no time goes into reading a directory that cannot be this project's.
+Directory read_directory(File& records, const std::string& name, std::uint64_t values_size) {
+    if (!may_describe(records.size(), values_size)) throw damaged_file(name, "записей больше, чем значений");
+    const auto bytes = records.read_rest();
     if (!bytes) throw broken_configuration(name);
     return {*bytes, RecordLayout::project};
+}
+
+std::size_t read_description_size(const File& values) {
+    constexpr std::size_t longest_description = 240;
+    std::string head(std::min<std::uint64_t>(values.size(), longest_description), '\0');
+    return values.read_at(0, head) ? description_size(head) : 0;
 }
 
 template <Element T>
@@ -35,12 +50,10 @@ Store::Store(StoreVariant variant, const DataKey& key, File::Mode mode)
       values_name_(key.filework()),
       values_(open_work_file(values_name_, mode)),
       records_(open_work_file(key.fileconf(), mode)),
-      directory_(lock_and_read(records_, key.fileconf())),
-      values_size_(values_.size()) {
-    // Values added to a file that was cut short would land where lost values are still expected.
-    if (mode == File::Mode::update && !directory_.records().empty()) {
-        checked_extent(directory_.records().back(), variant_, values_name_, values_size_);
-    }
+      values_size_(lock_and_measure(records_, key.fileconf(), values_)),
+      directory_(read_directory(records_, key.fileconf(), values_size_)) {
+    // A project that has lost its records, or values, would otherwise go on with the templates' defaults.
+    check_directory(directory_, variant_, key.fileconf(), read_description_size(values_), values_size_);
 }
 
 void Store::compare_iden(std::span<const Identifier> list) {
@@ -117,24 +130,23 @@ const identificator& Store::find_or_add(Identifier id) {
 void Store::iden_plus(std::span<const Identifier> absent) {
     if (!templates_) templates_.emplace();
 
-    std::vector<identificator> added;
-    std::string values;
-    std::string records;
     for (Identifier id : absent) {
         const identificator& pattern = templates_->record(id);
-        added.push_back(pattern);
-        added.back().adress0 = values_size_ + values.size();
-        values += templates_->defaults(pattern, variant_);
-        append_record(records, added.back(), RecordLayout::project);
-    }
+        const std::string_view values = templates_->defaults(pattern, variant_);
+        identificator added = pattern;
+        added.adress0 = values_size_;
+        std::string record;
+        append_record(record, added, RecordLayout::project);
 
-    // Values first: a program killed in between leaves unused bytes, never a record without its values.
-    // The records go behind the last whole one, over what an earlier kill may have torn.
-    if (!values_.write_at(values_size_, values)) fail_to_write(values_name_);
-    values_size_ += values.size();
-    const std::size_t records_end = directory_.records().size() * static_cast<std::size_t>(RecordLayout::project);
-    if (!records_.write_at(records_end, records)) fail_to_write(key_.fileconf());
-    for (const identificator& record : added) directory_.add(record);
+        // Values first, one identifier at a time: a program killed in between leaves the unused values of one
+        // identifier, never a record without its values. The record goes behind the last whole one, over what an
+        // earlier kill may have torn.
+        if (!values_.write_at(values_size_, values)) fail_to_write(values_name_);
+        values_size_ += values.size();
+        const std::size_t records_end = directory_.records().size() * static_cast<std::size_t>(RecordLayout::project);
+        if (!records_.write_at(records_end, record)) fail_to_write(key_.fileconf());
+        directory_.add(added);
+    }
 }
 
 }  // namespace enginecalc

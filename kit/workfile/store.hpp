@@ -86,8 +86,8 @@ private:
     std::string values_name_;
     File values_;
     File records_;
-    Directory directory_;
     std::uint64_t values_size_;
+    Directory directory_;
     std::optional<Templates> templates_;  ///< read when first needed
 };
 

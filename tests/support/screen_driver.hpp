@@ -26,6 +26,8 @@ public:
     /// Clicks the middle of a text, which must be on the screen.
     void click_on(std::string_view text, int buttons = left_button);
     void close_window();
+    /// Sends the program a signal, as a person's `kill` would.
+    void signal(int number) const { program_->signal(number); }
 
     Picture picture() const { return Picture(block()); }
     /// UTF-8, in any of the usual glyph sets.

@@ -3,6 +3,8 @@
 #include <span>
 
 #include "platform/code_page.hpp"
+#include "platform/paths.hpp"
+#include "platform/text.hpp"
 #include "ui/kit/menu_lines.hpp"
 
 namespace enginecalc {
@@ -13,6 +15,18 @@ constexpr int most_levels = 255;
 constexpr int top_bar_buttons = 2;
 constexpr std::size_t keyword_length = 5;
 constexpr std::size_t identifier_length = 6;
+
+/// What a menu may start: the suite's programs, as "resview.exe" names one, apart from the calculations, which the
+/// shell runs in the order of their inputs.
+constexpr std::string_view startable_programs[] = {
+    "arraydump", "arrayshow", "dataprint", "help", "helpindex", "kodex", "plotex", "resprint", "resview",
+};
+
+bool is_startable(std::string_view name) {
+    std::string program = lower_case_utf8(name);
+    if (program.ends_with(".exe")) program.resize(program.size() - 4);
+    return std::ranges::find(startable_programs, program) != std::end(startable_programs);
+}
 
 struct KeywordRule {
     std::string_view word;
@@ -41,8 +55,8 @@ public:
         kol_button = lines_.list(lines_.number({2, most_levels}), {.lowest = 0});
         require_room(0, top_bar_buttons);
 
-        MenuFile menu{.help_files = {lines_.name(), lines_.name(), lines_.name()}};
-        if (for_viewer_) menu.result_template = lines_.name();
+        MenuFile menu{.help_files = {workspace_name(), workspace_name(), current_directory_name()}};
+        if (for_viewer_) menu.result_template = workspace_name();
         do {
             menu.menu_cfg.push_back(read_record(menu.menu_cfg.empty()));
         } while (std::ssize(menu.menu_cfg) < record_count && !lines_.at_end());
@@ -89,10 +103,41 @@ private:
         return item_count;
     }
 
+    /// A file that the programs open, create or remove stays in the workspace.
+    void require_in_workspace(const std::string& name) const {
+        lines_.require(!leaves_workspace(name), "файл " + quoted(name) + " лежит вне рабочего каталога");
+    }
+
+    void require_in_current_directory(const std::string& name) const {
+        require_in_workspace(name);
+        lines_.require(name.find_first_of("/\\") == name.npos,
+                       "файл " + quoted(name) + " должен лежать в текущем каталоге");
+    }
+
+    std::string workspace_name() {
+        std::string name = lines_.name();
+        require_in_workspace(name);
+        return name;
+    }
+
+    std::string current_directory_name() {
+        std::string name = lines_.name();
+        require_in_current_directory(name);
+        return name;
+    }
+
+    /// A menu starts only the suite's programs, and hands them no name that leads out of the workspace.
+    void require_runnable(std::string_view line, bool is_program) const {
+        const std::string name = to_utf8(line);
+        if (is_program) lines_.require(is_startable(name), "программа " + quoted(name) + " не входит в систему");
+        require_in_workspace(name);
+    }
+
     void read_items(MenuRecord& record, int item_count) {
         const bool is_choice = record.keyword == Keyword::menu1;
         for (int item = 0; item < item_count; ++item) {
             std::string& name = record.names.emplace_back(lines_.text());
+            if (record.keyword == Keyword::spawn) require_runnable(name, item == 0);
             if (!is_choice || item > 0) continue;
             lines_.require(name.size() >= identifier_length, "ожидается идентификатор из шести знаков");
             name.resize(identifier_length);
@@ -105,14 +150,17 @@ private:
         if (record.keyword == Keyword::vyvd) record.title = lines_.text();
     }
 
-    /// The line looks like a printf format, but is only cut in two at its conversion.
+    /// The line looks like a printf format, but is only cut in two at its conversion. What it names is created and
+    /// removed in the current directory.
     ScreenFileName screen_file_name(std::string_view line) const {
         const std::size_t start = line.find('%');
         const std::size_t letter = line.find_first_not_of("-.0123456789", start + 1);
-        lines_.require(start != line.npos && letter != line.npos && line.find_first_of("diu", letter) == letter &&
-                           line.find('%', letter) == line.npos,
-                       "имя файла экрана должно содержать ровно один шаблон %d");
-        return {to_utf8(line.substr(0, start)), to_utf8(line.substr(letter + 1))};
+        lines_.require(
+            start != line.npos && letter != line.npos && line[letter] == 'd' && line.find('%', letter) == line.npos,
+            "имя файла экрана должно содержать ровно один шаблон %d и никаких других");
+        ScreenFileName name{to_utf8(line.substr(0, start)), to_utf8(line.substr(letter + 1))};
+        require_in_current_directory(name.at_level(0));
+        return name;
     }
 
     void require_room(std::size_t level, int buttons) const {

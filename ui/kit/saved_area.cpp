@@ -54,10 +54,9 @@ void SavedArea::restore_rect() const {
 
 void SavedArea::write_screen_file() const {
     const Raster raster(block_);
-    auto file = File::open(file_, File::Mode::overwrite);
-    if (file && std::ranges::all_of(strips_, [&](Rect strip) { return file->write(raster.get_image(strip)); })) return;
-    if (file) remove_file(file_);
-    throw Failure("Cannot write");
+    std::string bytes;
+    for (Rect strip : strips_) bytes += raster.get_image(strip);
+    if (!try_replace_file(file_, bytes)) throw Failure("Cannot write");
 }
 
 void SavedArea::restore_screen_file() const {

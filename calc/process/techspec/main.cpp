@@ -18,7 +18,7 @@ constexpr Binding<Requirements> inputs[] = {
     {"AB0012", &Requirements::stoichiometric_air, positive},
     {"AB0013", &Requirements::excess_air, positive},
     {"AB0014", &Requirements::volumetric_efficiency, positive},
-    {"AB0015", &Requirements::cylinders, positive},
+    {"AB0015", &Requirements::cylinders, whole(1, most_cylinders)},
     {"AB0016", &Requirements::bore, positive},
     {"AB0017", &Requirements::loss_constant},
     {"AB0018", &Requirements::loss_slope},

@@ -8,7 +8,7 @@ constexpr Binding<PistonDuty> inputs[] = {
     {"DA0004", &PistonDuty::material, whole(1, 2)},
     {"DA0006", &PistonDuty::cooling, whole(1, 2)},
     {"BA0069", &PistonDuty::rated_power},
-    {"AB0015", &PistonDuty::cylinders, positive},
+    {"AB0015", &PistonDuty::cylinders, whole(1, most_cylinders)},
     {"AB0016", &PistonDuty::bore, positive},
     {"AB0026", &PistonDuty::stroke, non_negative},
     {"DA0001", &PistonDuty::rod_ratio, non_negative},

@@ -27,8 +27,9 @@ struct Kodex : ::testing::Test {
     static void add_projects() {
         for (int number = 101; number <= 125; ++number) {
             const std::string digits = std::to_string(number).substr(1);
-            replace_file("workfile/k" + digits + "zfile.dat", "project " + digits);
+            create_key_files(*DataKey::parse("k" + digits + "z"), {"project " + digits}, false);
         }
+        write_current_key(*DataKey::parse("demo"));
     }
 
     Workspace workspace;

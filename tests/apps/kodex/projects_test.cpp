@@ -55,6 +55,7 @@ TEST_F(Kodex, CreatesTheFirstProjectByMouse) {
 
 TEST_F(Kodex, AcceptsAnExistingKeyAndTouchesNothingElse) {
     add_projects();
+    const auto values = read_file("workfile/k07zfile.dat");
     driver.start("kodex");
     driver.type("k07z");
     driver.press(Key::enter);
@@ -65,7 +66,15 @@ TEST_F(Kodex, AcceptsAnExistingKeyAndTouchesNothingElse) {
 
     EXPECT_EQ(driver.exit_code(), 0);
     EXPECT_EQ(read_file(filekodex), "k07z");
-    EXPECT_EQ(read_file("workfile/k07zfile.dat"), "project 07");
+    EXPECT_EQ(read_file("workfile/k07zfile.dat"), values);
+}
+
+TEST_F(Kodex, CreatesAnewAProjectWhoseCreationWasCutShort) {
+    replace_file("workfile/halffile.dat", std::string("cut\0\0\0\0", 7));
+    driver.start("kodex");
+    driver.type("half");
+    driver.press(Key::enter);
+    EXPECT_TRUE(driver.shows(new_question));
 }
 
 TEST_F(Kodex, RefusesAKeyWithBlanks) {

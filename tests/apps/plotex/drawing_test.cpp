@@ -155,9 +155,9 @@ TEST_F(Drawing, ASeriesThatIsAbsentOrDamagedIsNotFoundAndNotAdded) {
     workspace.set_array("BB0001", {1, 2, 3, 4, 5, 6});
     const std::string values = read_required_file("workfile/demofile.dat");
     replace_file("workfile/demofile.dat", values.substr(0, values.size() - 1));
-    for (const char* name : {"BB0001", "BB0002", "MOUSE"})
+    // A project that has lost values holds no series, not even those whose values are still there.
+    for (const char* name : {"BB0001", "BB0002", "MOUSE", "MOUSE "})
         EXPECT_EQ(show(name, ""), "Данные не определены."_cp) << name;
-    EXPECT_FALSE(show("MOUSE ", ""));
     EXPECT_EQ(read_required_file("workfile/demofile.cfg").size(), 2 * 18);
 }
 

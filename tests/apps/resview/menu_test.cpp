@@ -1,3 +1,5 @@
+#include <csignal>
+#include <filesystem>
 #include <functional>
 
 #include "tests/apps/resview/resview_fixture.hpp"
@@ -25,6 +27,21 @@ TEST_F(Resview, AWrongStartOrMenuIsAFailureWithAMessage) {
     EXPECT_TRUE(driver.shows("строка 2")) << "a spawned viewer waits until its message has been read";
     driver.press(Key::space);
     EXPECT_TRUE(driver.shows("Техническое задание"));
+}
+
+TEST_F(Resview, AMenuThatLeadsOutOfTheWorkspaceIsRefusedOnTheScreen) {
+    // A spawned viewer meets a menu whose screen file would lie beside the workspace.
+    const std::string menu = read_required_file("menu/AB.cfg");
+    const std::string screen_file = "vyvd%d.bin";
+    ASSERT_NE(menu.find(screen_file), std::string::npos);
+    replace_file("menu/AB.cfg", std::string(menu).replace(menu.find(screen_file), 0, "../"));
+    start("results");
+    driver.press({Key::enter, Key::enter});
+    EXPECT_TRUE(driver.shows("menu\\AB.cfg, строка"));
+    EXPECT_TRUE(driver.shows("лежит вне"));
+    driver.picture().save("resview-menu-outside");
+    driver.press(Key::space);
+    EXPECT_THAT(list_directory(".."), ::testing::Each(::testing::Not(::testing::StartsWith("vyvd"))));
 }
 
 TEST_F(Resview, WithoutAMouseTheSelectedItemIsTheRaisedOne) {
@@ -133,13 +150,32 @@ TEST_F(Resview, APanelWithNoRoomBelowOpensUpwardsAndAnItemRunsAllItsRecords) {
     replace_file("menu/own.cfg",
                  "3\n2\n2 2 \na \nb \nc.bin \nd \n"
                  "menu \n255 \n2\n17\n1\n1\nRun both of them\n1 1 \ns%d.bin\n"
-                 "spawn\n0 255 \n0\n0\n2\n0\nmissing.exe\n0 \n\n"
-                 "spawn\n0 255 \n0\n0\n3\n0\nNOTE.EXE\n$HOME; two words\n0 0 \n\n");
-    add_recorder("note");
+                 "spawn\n0 255 \n0\n0\n2\n0\nhelpindex.exe\n0 \n\n"
+                 "spawn\n0 255 \n0\n0\n3\n0\nRESVIEW.EXE\n$HOME; two words\n0 0 \n\n");
+    add_recorder("resview");
     start("own");
     EXPECT_LT(driver.locate("Run both").value().y2, 17 * 25);
     driver.press(Key::enter);
     EXPECT_EQ(take_call(), "$HOME; two words\n");
+}
+
+TEST_F(Resview, EndedWhileAProgramRunsOnItsMenuEndsThatProgramToo) {
+    replace_file("menu/own.cfg",
+                 "2\n2\n2 2 \na \nb \nc.bin \nd \n"
+                 "menu \n255 \n2\n2\n1\n1\nRun\n1 1 \ns%d.bin\n"
+                 "spawn\n0 255 \n0\n0\n2\n0\nRESVIEW.EXE\n0 \n\n");
+    // The viewer of the workspace notes its process and becomes the installed one, which waits for a key.
+    replace_file("resview", "#!/bin/sh\necho $$ > started\nexec " + program("resview") + " 2 menu/results.cfg\n");
+    std::filesystem::permissions("resview", std::filesystem::perms::owner_all);
+    start("own");
+    driver.press(Key::enter);
+    const pid_t spawned = leading_integer(read_file("started").value_or(""));
+    ASSERT_GT(spawned, 0);
+    ASSERT_EQ(kill(spawned, 0), 0);
+
+    driver.signal(SIGTERM);
+    EXPECT_TRUE(eventually([&] { return driver.exit_code().has_value(); }));
+    EXPECT_NE(kill(spawned, 0), 0) << "the program that the menu started outlives the viewer";
 }
 
 }  // namespace

@@ -103,11 +103,37 @@ TEST_F(Commands, LoadAndShowLookInTheWorkspaceAndThenWhereTheyWereStarted) {
 }
 
 TEST_F(Commands, CalcStopsAtTheFirstFailureAndSaysWhatIsOutOfDate) {
-    workspace.set("AB0016", 0);
-    const std::string output = workspace.refusal("enginecalc calc");
-    EXPECT_THAT(output, HasSubstr("AB0016 = 0"));
-    EXPECT_THAT(output, HasSubstr("Устарели таблицы: result/demoAB.res result/demoed.res"));
-    EXPECT_THAT(output, Not(HasSubstr("valvedyn")));
+    // More cylinders than the suite calculates stop the first program, not one half-way.
+    for (const auto& [id, value] : {std::pair{"AB0016", 0}, {"AB0015", 13}}) {
+        workspace.set(Identifier(id), static_cast<float>(value));
+        const std::string output = workspace.refusal("enginecalc calc");
+        EXPECT_THAT(output, HasSubstr(std::string(id) + " = " + std::to_string(value)));
+        EXPECT_THAT(output, HasSubstr("Устарели таблицы: result/demoAB.res result/demoed.res"));
+        EXPECT_THAT(output, Not(HasSubstr("valvedyn")));
+        EXPECT_THAT(list_directory("result"), ::testing::IsEmpty());
+        workspace.load_engine("diesel-i4");
+    }
+}
+
+TEST_F(Commands, AHalfMadeProjectIsRefusedByUseAndCompletedByNew) {
+    // What an interrupted creation leaves: the description, and no directory.
+    replace_file("workfile/halffile.dat", std::string("a\0b\0c\0d\0", 8));
+    EXPECT_THAT(workspace.refusal("enginecalc use half"),
+                ::testing::AllOf(HasSubstr("создан не до конца"), HasSubstr("workfile\\halffile.cfg")));
+    EXPECT_EQ(read_file("workfile/workmoni.dat"), "demo");
+    succeeds({"new", "half"});
+    EXPECT_EQ(succeeds({"get", "MOUSE"}), "-1\n");
+    EXPECT_THAT(workspace.refusal("enginecalc new half"), HasSubstr("уже существует"));
+}
+
+TEST_F(Commands, AMessageQuotesALittleOfWhatWasGiven) {
+    EXPECT_THAT(workspace.refusal("enginecalc new ab€d"),
+                HasSubstr("\"ab€d\": в нем есть знаки вне кодовой страницы 866"));
+    replace_file("long.txt", "AB0016 " + std::string(50'000'000, '7') + "x\n");
+    const std::string message = workspace.refusal("enginecalc load long.txt");
+    EXPECT_THAT(message, HasSubstr("long.txt, строка 1"));
+    EXPECT_LT(message.size(), 300U);
+    EXPECT_LE(std::ranges::count(message, '\n'), 1) << message;
 }
 
 TEST_F(Commands, ShowPrintsTheSignsOfTheFont) {

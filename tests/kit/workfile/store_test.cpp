@@ -7,6 +7,7 @@
 
 #include "calc/frame/families.hpp"
 #include "kit/workfile/projects.hpp"
+#include "platform/directories.hpp"
 #include "platform/failure.hpp"
 #include "tests/support/workspace.hpp"
 
@@ -16,13 +17,28 @@ int fatal_write = 0;
 double share_written = 0;
 }  // namespace
 
-// The linker routes the store's writes through here.
+// The linker routes the writes and renames of files through here.
 extern "C" ssize_t __wrap_pwrite(int file, const void* bytes, size_t count, off_t offset) {
     if (fatal_write > 0 && --fatal_write == 0) {
         pwrite64(file, bytes, static_cast<size_t>(count * share_written), offset);
         raise(SIGKILL);
     }
     return pwrite64(file, bytes, count, offset);
+}
+
+extern "C" ssize_t __real_write(int file, const void* bytes, size_t count);
+extern "C" ssize_t __wrap_write(int file, const void* bytes, size_t count) {
+    if (fatal_write > 0 && --fatal_write == 0) {
+        __real_write(file, bytes, static_cast<size_t>(count * share_written));
+        raise(SIGKILL);
+    }
+    return __real_write(file, bytes, count);
+}
+
+extern "C" int __real_rename(const char* from, const char* to);
+extern "C" int __wrap_rename(const char* from, const char* to) {
+    if (fatal_write > 0 && --fatal_write == 0) raise(SIGKILL);
+    return __real_rename(from, to);
 }
 
 namespace enginecalc {
@@ -191,6 +207,46 @@ TEST(DamagedFile, EndsTheProgramWithAMessage) {
         bytes ? replace_file(file, *bytes) : remove_file(file);
         EXPECT_THAT(workspace.refusal("techspec"), HasSubstr(message)) << file;
     }
+}
+
+TEST_F(Project, ACreationKilledAtAnyOfItsStepsLeavesWhatTheNextOneFinishes) {
+    const DataKey next = *DataKey::parse("next");
+    const std::string demo_directory = read_required_file(directory_file);
+    const std::string demo_values = read_required_file(value_file);
+    const auto create = [&] { create_key_files(next, {"Vee"}, true); };
+    int kills = 0;
+    for (bool ended = false; !ended; ++kills) {
+        for (double share : {0.0, 0.5, 1.0}) {
+            SCOPED_TRACE(::testing::Message() << "killed at step " << kills + 1 << " after " << share);
+            remove_file(next.filework());
+            remove_file(next.fileconf());
+            write_current_key(*DataKey::parse("demo"));
+            ended = ended_normally(in_child_process([&] {
+                fatal_write = kills + 1;
+                share_written = share;
+                create();
+            }));
+
+            const std::string key = read_required_file(filekodex);
+            EXPECT_THAT(key, ::testing::AnyOf("demo", "next"));
+            if (key == "next") {
+                EXPECT_EQ(project_state(next), ProjectState::present);
+            }
+            if (project_state(next) != ProjectState::present) {
+                EXPECT_NO_THROW(create());
+            }
+            EXPECT_EQ(project_state(next), ProjectState::present);
+            write_current_key(next);
+            EXPECT_EQ(read_required_file(next.fileconf()).size(), 18);
+            EXPECT_EQ(Store(StoreVariant::b).read<std::int16_t>(mouse_setting), mouse_in_use);
+            EXPECT_EQ(read_service_info(next)[0], "Vee");
+            EXPECT_THAT(list_directory("workfile"), Each(::testing::Not(::testing::EndsWith("~"))));
+            EXPECT_EQ(read_required_file(directory_file), demo_directory);
+            EXPECT_EQ(read_required_file(value_file), demo_values);
+        }
+    }
+    // The values, the directory and the key are each written beside their place and renamed.
+    EXPECT_EQ(kills, 7);
 }
 
 TEST_F(Project, CreationOverwritesNothingAndLeavesNothingWhenItFails) {

@@ -15,7 +15,7 @@ const Lines viewer_menu = {
     "3 records", "3", "2 3 7 ", "h.cmd index", "h.txt ", "out.bin ", "result\\****AB.res ",  // lines 1 to 7
     "menu ", "255 ", "2", "-1", "2", "1", "First", "Second", "3  4 5 ", "m%d.bin",           // 8 to 17
     "vyvd ", "0 255 ", "2", "0", "1", "1", "", "1 9 ", "v%02d.bin", "Title",                 // 18 to 27
-    "spawn", "1 255 junk", "0", "0", "3", "0", "run.exe", "two words", "0 0 ", "",           // 28 to 37
+    "spawn", "1 255 junk", "0", "0", "3", "0", "resview.exe", "two words", "0 0 ", "",       // 28 to 37
 };
 
 const Lines printer_menu = {
@@ -54,7 +54,7 @@ TEST(MenuFile, ReadsTheViewersDialect) {
     const MenuRecord& table = *menu.records_under(menu.root(), 0).at(0);
     EXPECT_EQ(table.title, "Title");
     EXPECT_EQ(table.file.at_level(2), "v2.bin");
-    EXPECT_THAT(menu.records_under(menu.root(), 1).at(0)->names, ElementsAre("run.exe", "two words"));
+    EXPECT_THAT(menu.records_under(menu.root(), 1).at(0)->names, ElementsAre("resview.exe", "two words"));
 }
 
 TEST(MenuFile, ReadsThePrintersDialectAsFarAsTheFileGoes) {
@@ -74,6 +74,7 @@ TEST(MenuFile, AMalformedMenuIsRefusedWithItsLine) {
         std::string text;
         int reported = line;
     } cases[] = {
+        // clang-format off
         {1, "0"},          {2, "99999999999"}, {3, "2 3 "},
         {3, "2 2 7 ", 13}, {3, "2 3 6 ", 19},  {4, ""},
         {8, "vyvd "},      {9, "0 255 "},      {10, "left"},
@@ -82,6 +83,14 @@ TEST(MenuFile, AMalformedMenuIsRefusedWithItsLine) {
         {17, "m%d%n"},     {17, "m%"},         {19, "0 1 2 "},
         {19, "0 1 255 "},  {19, "-3 255 "},    {20, "0"},
         {32, "1"},         {32, "200", 38},    {14, std::string(255, 'x')},
+        // Names that would lead out of the workspace, or start what is not the suite's.
+        {4, "/etc/h.cmd "},         {5, "..\\h.txt "},         {6, "sub/out.bin "},
+        {7, "../result/****AB.res "}, {17, "../m%d.bin"},       {17, "/tmp/m%d.bin"},
+        {17, "m%i.bin"},            {17, "m%d%d.bin"},          {17, "m%%%d.bin"},
+        {17, "m.bin"},              {26, "a\\v%d.bin"},        {34, "/bin/sh"},
+        {34, "..\\resview.exe"},   {34, "print/resview.exe"},  {34, "sh"},
+        {35, "../../etc/passwd"},   {35, "/etc/passwd"},
+        // clang-format on
     };
     for (const auto& [line, text, reported] : cases) {
         Lines lines = viewer_menu;

@@ -1,0 +1,59 @@
+#include "kit/workfile/damage.hpp"
+
+#include "kit/workfile/failures.hpp"
+
+namespace enginecalc {
+namespace {
+
+constexpr std::size_t description_lines = 4;
+
+bool is_identifier_byte(char c) {
+    return c >= ' ' && c <= '~';
+}
+
+bool has_known_type(char tip) {
+    return tip == 'f' || tip == 'd' || tip == 'i' || tip == 'k';
+}
+
+}  // namespace
+
+bool may_describe(std::uint64_t directory_size, std::uint64_t values_size) {
+    constexpr std::uint64_t smallest_element = sizeof(std::int16_t);
+    return directory_size / static_cast<std::size_t>(RecordLayout::project) <= values_size / smallest_element;
+}
+
+void check_directory(const Directory& directory, StoreVariant variant, std::string_view directory_name,
+                     std::uint64_t description_size, std::uint64_t values_size) {
+    const auto damaged = [&](std::size_t position, const std::string& fault) {
+        const std::string record = "запись " + std::to_string(position + 1);
+        return damaged_file(directory_name, position < directory.records().size() ? record + ": " + fault : fault);
+    };
+    std::uint64_t owned_end = directory.records().empty() ? description_size : 0;
+    for (std::size_t position = 0; const identificator& record : directory.records()) {
+        const std::string_view name = record.name.view();
+        if (!std::ranges::all_of(name, is_identifier_byte)) throw damaged(position, "недопустимое имя идентификатора");
+        const std::string id = record.name.utf8();
+        if (!has_known_type(record.tip)) throw damaged(position, id + ": неизвестный тип значений");
+        const std::uint64_t extent = element_size(record.tip, variant) * static_cast<std::uint64_t>(record.quantity);
+        if (record.quantity < 1 || record.adress0 < owned_end || record.adress0 + extent > values_size) {
+            throw damaged(position, id + ": значения не помещаются в файл значений");
+        }
+        owned_end = record.adress0 + extent;
+        ++position;
+    }
+    // Every creation leaves a record, so values without any are no addition cut short.
+    const std::uint64_t unowned_allowed = directory.records().empty() ? 0 : largest_addition;
+    if (values_size - owned_end > unowned_allowed) {
+        throw damaged(directory.records().size(), "в файле значений больше данных, чем в нем записей");
+    }
+}
+
+std::size_t description_size(std::string_view head) {
+    std::size_t end = 0;
+    for (std::size_t line = 0; line < description_lines && end < head.size(); ++line) {
+        end = std::min(head.find('\0', end), head.size() - 1) + 1;
+    }
+    return end;
+}
+
+}  // namespace enginecalc

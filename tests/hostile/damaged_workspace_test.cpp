@@ -74,7 +74,7 @@ TEST(PlantedLinks, AtTheNextProcessIdsLeadNowhere) {
 
 TEST(StaleBesideFiles, AreNoTablesToThePlotter) {
     const Workspace workspace;
-    const std::string_view table = "│ n │ Qx  │\n├───┴─────┤\n│ 1   -2.5│\n│ 2 │ 4   │\n└─────────┘\n"_cp;
+    const std::string_view table = "┌───┬─────┐\n│ n │ Qx  │\n├───┼─────┤\n│ 1 │ -2.5│\n│ 2 │ 4   │\n└───┴─────┘\n"_cp;
     const pid_t killed = [] {
         const pid_t child = fork();
         if (child == 0) _exit(0);

@@ -167,7 +167,7 @@ std::optional<std::string> read_file(std::string_view name) {
 
 std::string read_required_file(std::string_view name) {
     auto bytes = read_file(name);
-    if (!bytes) throw Failure("Не удалось прочитать файл " + std::string(name));
+    if (!bytes) throw Failure("Не удалось прочитать файл " + native_name(name));
     return std::move(*bytes);
 }
 
@@ -237,7 +237,7 @@ void remove_file(std::string_view name) {
 }
 
 void fail_to_write(std::string_view name) {
-    throw Failure("Не удалось записать файл " + std::string(name));
+    throw Failure("Не удалось записать файл " + native_name(name));
 }
 
 }  // namespace enginecalc

@@ -61,6 +61,12 @@ std::string program_path(std::string_view name) {
     return sibling_program(lower_case_utf8(name.substr(name.find_last_of("/\\") + 1)));
 }
 
+std::string native_name(std::string_view name) {
+    std::string native(name);
+    std::ranges::replace(native, '\\', '/');
+    return native;
+}
+
 bool leaves_workspace(std::string_view name) {
     if (name.starts_with('/') || name.starts_with('\\')) return true;
     for (std::size_t start = 0; start <= name.size();) {

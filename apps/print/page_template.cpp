@@ -3,6 +3,7 @@
 #include "platform/failure.hpp"
 #include "platform/file.hpp"
 #include "platform/format.hpp"
+#include "platform/paths.hpp"
 #include "platform/text.hpp"
 
 namespace enginecalc::printing {
@@ -16,7 +17,7 @@ constexpr int fewest_columns = 40;
 constexpr std::size_t field_distance = 6;
 
 [[noreturn]] void refuse_template(const std::string& fault) {
-    throw Failure("Неверный файл форматки " + std::string(page_template_file) + ": " + fault,
+    throw Failure("Неверный файл форматки " + native_name(page_template_file) + ": " + fault,
                   Failure::default_exit_code, Then::wait_for_key);
 }
 
@@ -56,7 +57,7 @@ PageTemplate parse_page_template(std::string_view text) {
 
 PageTemplate load_page_template() {
     const std::optional<std::string> text = read_file(page_template_file);
-    if (!text) throw Failure("Нет файла форматки print\\standart.ver", 1, Then::wait_for_key);
+    if (!text) throw Failure("Нет файла форматки " + native_name(page_template_file), 1, Then::wait_for_key);
     return parse_page_template(*text);
 }
 

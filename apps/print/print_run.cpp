@@ -94,8 +94,9 @@ private:
     void write_list_file(int number) const {
         const std::string name = "list\\" + key_.utf8() + format("%05d", number).substr(1, 4) + ".lst";
         if (try_replace_file(name, page_.text())) return;
-        throw Failure("Не могу записать файл " + name + ". Печать прервана, страница осталась в буфере сохранения.",
-                      Failure::default_exit_code, Then::wait_for_key);
+        throw Failure(
+            "Не могу записать файл " + native_name(name) + ". Печать прервана, страница осталась в буфере сохранения.",
+            Failure::default_exit_code, Then::wait_for_key);
     }
 
     PrintDesk& desk_;

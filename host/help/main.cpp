@@ -3,6 +3,7 @@
 #include "kit/screen/program.hpp"
 #include "platform/failure.hpp"
 #include "platform/file.hpp"
+#include "platform/paths.hpp"
 #include "platform/text.hpp"
 
 namespace enginecalc::help {
@@ -29,8 +30,9 @@ int run(const Arguments& arguments) {
     const auto topic = find_topic(read_file(index_file).value_or(""), read_file(text_file).value_or(""),
                                   parse_integer(number).value_or(0));
     if (!topic) {
-        throw Failure("Нет справки по теме " + number + " в файле " + text_file + ". Нажмите любую клавишу",
-                      Failure::default_exit_code, Then::wait_for_key);
+        throw Failure(
+            "Нет справки по теме " + number + " в файле " + native_name(text_file) + ". Нажмите любую клавишу",
+            Failure::default_exit_code, Then::wait_for_key);
     }
 
     Mouse mouse(screen);

@@ -69,7 +69,7 @@ void use_project(Operands operands) {
     switch (project_state(key)) {
         case ProjectState::absent: throw Failure("Нет проекта " + key.utf8());
         case ProjectState::half_made:
-            throw Failure("Проект " + key.utf8() + " создан не до конца (" + key.fileconf() +
+            throw Failure("Проект " + key.utf8() + " создан не до конца (" + native_name(key.fileconf()) +
                           "); создайте его заново: enginecalc new " + key.utf8());
         case ProjectState::present: write_current_key(key);
     }

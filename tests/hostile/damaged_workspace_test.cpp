@@ -138,7 +138,7 @@ TEST_F(DamagedIndex, IsRefusedAndTheProjectReadsBackOnceItIsMended) {
     for (const auto& [damage, bytes] : damages) {
         SCOPED_TRACE(damage);
         replace_file(directory_file, bytes);
-        expect_refused("workfile\\demofile.cfg");
+        expect_refused("workfile/demofile.cfg");
     }
     replace_file(directory_file, directory);
     EXPECT_EQ(workspace.run("enginecalc", {"get", "AB0019"}).output, figures);
@@ -148,14 +148,14 @@ TEST_F(DamagedIndex, IsRefusedAndTheProjectReadsBackOnceItIsMended) {
 TEST_F(DamagedIndex, OfAGigabyteIsRefusedBeforeItIsRead) {
     // Sparse: it takes no room on the disk, and is never read, since its size alone rules it out.
     std::filesystem::resize_file(directory_file, 1'000'000'000);
-    expect_refused("workfile\\demofile.cfg");
+    expect_refused("workfile/demofile.cfg");
 }
 
 TEST_F(DamagedIndex, IsRefusedWhenTheValueFileHoldsMoreThanOneInterruptedAddition) {
     const std::string values = read_required_file(value_file);
     replace_file(value_file, values + std::string(70'000, '\0'));
     before = project_and_tables();
-    expect_refused("workfile\\demofile.cfg");
+    expect_refused("workfile/demofile.cfg");
 }
 
 /// Runs a command with the directory on a disk of its own that is full; false where no disk can be made.
@@ -192,7 +192,7 @@ TEST(FullDisk, BeforeATableLeavesTheValuesAsTheyWere) {
         Outcome outcome;
         if (!run_with_full_directory("result", command, outcome)) GTEST_SKIP() << "no disk of its own can be mounted";
         EXPECT_EQ(outcome.exit_code, 2) << command;
-        EXPECT_THAT(outcome.output, HasSubstr("Не удалось записать файл result\\demo")) << command;
+        EXPECT_THAT(outcome.output, HasSubstr("Не удалось записать файл result/demo")) << command;
         EXPECT_EQ(fingerprints(), before) << command;
     }
     workspace.calculate({"techspec"});

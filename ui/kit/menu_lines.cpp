@@ -2,6 +2,7 @@
 
 #include "platform/code_page.hpp"
 #include "platform/failure.hpp"
+#include "platform/paths.hpp"
 #include "platform/text.hpp"
 
 namespace enginecalc {
@@ -50,7 +51,8 @@ std::vector<int> MenuLines::list(std::size_t count, Range range, std::optional<i
 
 void MenuLines::require(bool condition, const std::string& fault) const {
     if (condition) return;
-    throw Failure("Ошибка в файле меню " + file_name_ + ", строка " + std::to_string(taken_) + ": " + fault);
+    throw Failure("Ошибка в файле меню " + native_name(file_name_) + ", строка " + std::to_string(taken_) + ": " +
+                  fault);
 }
 
 int MenuLines::number_at(std::string_view rest, Range range) const {

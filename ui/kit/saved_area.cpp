@@ -2,6 +2,7 @@
 
 #include "platform/failure.hpp"
 #include "platform/file.hpp"
+#include "platform/paths.hpp"
 
 namespace enginecalc {
 namespace {
@@ -63,8 +64,8 @@ void SavedArea::restore_screen_file() const {
     constexpr int exit_code = 255;
     const auto bytes = read_file(file_);
     if (!bytes) {
-        throw Failure("Ошибка при открытии файла " + file_ + " \n\r" + "Не могу востановить меню", exit_code,
-                      Then::wait_for_key);
+        throw Failure("Ошибка при открытии файла " + native_name(file_) + " \n\r" + "Не могу востановить меню",
+                      exit_code, Then::wait_for_key);
     }
 
     Raster raster(block_);

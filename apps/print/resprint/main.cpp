@@ -3,6 +3,7 @@
 #include "apps/print/print_run.hpp"
 #include "apps/print/resprint/result_layout.hpp"
 #include "kit/screen/program.hpp"
+#include "platform/paths.hpp"
 #include "platform/text.hpp"
 
 namespace enginecalc::printing {
@@ -47,11 +48,13 @@ std::string with_key(std::string_view path, const DataKey& key) {
 ResultTable read_table(const Request& request, TablePart part, const DataKey& key) {
     const std::string path = with_key(request.result_path, key);
     const std::optional<std::string> file = read_file(path);
-    if (!file) throw Failure("Не могу открыть файл " + path, Failure::default_exit_code, Then::wait_for_key);
+    if (!file)
+        throw Failure("Не могу открыть файл " + native_name(path), Failure::default_exit_code, Then::wait_for_key);
 
     if (auto table = select_lines(*file, request.table_index, part, request.block)) return *table;
-    throw Failure("В файле " + path + " нет таблицы " + std::to_string(request.table_index + 1) + " или ее конца",
-                  Failure::default_exit_code, Then::wait_for_key);
+    throw Failure(
+        "В файле " + native_name(path) + " нет таблицы " + std::to_string(request.table_index + 1) + " или ее конца",
+        Failure::default_exit_code, Then::wait_for_key);
 }
 
 void print_result_table(PrintDesk& desk, const Request& request, TablePart part) {

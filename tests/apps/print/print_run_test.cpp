@@ -137,7 +137,7 @@ TEST_F(PrintRun, APageThatCanGoNowhereIsReportedAndWaitsInTheBuffer) {
     begin_printing(60);
     screen.press(Key::space, 2);
     EXPECT_EQ(screen.exit_code(), 2);
-    EXPECT_THAT(screen.output(), HasSubstr("list\\demo0001.lst"));
+    EXPECT_THAT(screen.output(), HasSubstr("list/demo0001.lst"));
     const Lines waiting = buffer();
     EXPECT_THAT(waiting, SizeIs(page_length));
 

@@ -119,10 +119,10 @@ TEST_F(Resprint, WhatIsMissingIsReported) {
         std::string_view message;
         int exit_code;
     } cases[] = {
-        {table, "result/demotest.res", "Не могу открыть файл result\\demotest.res", 2},
+        {table, "result/demotest.res", "Не могу открыть файл result/demotest.res", 2},
         {"text", "", "нет таблицы 1", 2},
         {table.substr(0, 100), "", "нет таблицы 1", 2},
-        {table, "print/standart.ver", "Нет файла форматки print\\standart.ver", 1},
+        {table, "print/standart.ver", "Нет файла форматки print/standart.ver", 1},
         {table, "workfile/workmoni.dat", "Cannot open workmoni", 1},
     };
     for (const auto& fault : cases) {

@@ -37,7 +37,7 @@ TEST_F(Resview, AMenuThatLeadsOutOfTheWorkspaceIsRefusedOnTheScreen) {
     replace_file("menu/AB.cfg", std::string(menu).replace(menu.find(screen_file), 0, "../"));
     start("results");
     driver.press({Key::enter, Key::enter});
-    EXPECT_TRUE(driver.shows("menu\\AB.cfg, строка"));
+    EXPECT_TRUE(driver.shows("menu/AB.cfg, строка"));
     EXPECT_TRUE(driver.shows("лежит вне"));
     driver.picture().save("resview-menu-outside");
     driver.press(Key::space);

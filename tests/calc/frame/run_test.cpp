@@ -32,7 +32,7 @@ TEST(Run, AFailureChangesNeitherTheResultsNorTheTable) {
 TEST(Run, ATableThatCannotBeWrittenIsAFailure) {
     const Workspace workspace;
     ASSERT_TRUE(make_directory("result/demoAB.res"));
-    EXPECT_THAT(workspace.refusal("techspec"), HasSubstr("result\\demoAB.res"));
+    EXPECT_THAT(workspace.refusal("techspec"), HasSubstr("result/demoAB.res"));
 }
 
 TEST(Report, RulesJoinTheColumnsAboveAndBelow) {

@@ -119,7 +119,7 @@ TEST_F(Commands, AHalfMadeProjectIsRefusedByUseAndCompletedByNew) {
     // What an interrupted creation leaves: the description, and no directory.
     replace_file("workfile/halffile.dat", std::string("a\0b\0c\0d\0", 8));
     EXPECT_THAT(workspace.refusal("enginecalc use half"),
-                ::testing::AllOf(HasSubstr("создан не до конца"), HasSubstr("workfile\\halffile.cfg")));
+                ::testing::AllOf(HasSubstr("создан не до конца"), HasSubstr("workfile/halffile.cfg")));
     EXPECT_EQ(read_file("workfile/workmoni.dat"), "demo");
     succeeds({"new", "half"});
     EXPECT_EQ(succeeds({"get", "MOUSE"}), "-1\n");

@@ -3,6 +3,7 @@
 #include "platform/failure.hpp"
 #include "platform/file.hpp"
 #include "platform/paths.hpp"
+#include "platform/text.hpp"
 
 namespace enginecalc::shell {
 namespace {
@@ -24,11 +25,12 @@ std::string operand_file(const std::string& name) {
     const std::string workspace = current_directory();
     const std::string& started_in = start_directory();
     if (started_in.empty() || started_in == workspace) {
-        throw Failure("Нет файла " + name + " в рабочем каталоге " + workspace);
+        throw Failure("Нет файла " + quoted(name) + " в рабочем каталоге " + workspace);
     }
     const std::string beside_caller = started_in + '/' + name;
     if (file_exists(beside_caller)) return beside_caller;
-    throw Failure("Нет файла " + name + " ни в рабочем каталоге " + workspace + ", ни в каталоге " + started_in);
+    throw Failure("Нет файла " + quoted(name) + " ни в рабочем каталоге " + workspace + ", ни в каталоге " +
+                  started_in);
 }
 
 }  // namespace enginecalc::shell

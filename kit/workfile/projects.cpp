@@ -57,7 +57,8 @@ std::vector<DataKey> list_keys() {
 ProjectState project_state(const DataKey& key) {
     if (!file_exists(key.filework())) return file_exists(key.fileconf()) ? ProjectState::present : ProjectState::absent;
     // Every creation puts the mouse setting into a project.
-    const bool has_records = !read_file(key.fileconf()).value_or("").empty();
+    const auto directory = File::open(key.fileconf(), File::Mode::read);
+    const bool has_records = directory && directory->size() > 0;
     return has_records ? ProjectState::present : ProjectState::half_made;
 }
 

@@ -97,9 +97,9 @@ TEST_F(Commands, LoadAndShowLookInTheWorkspaceAndThenWhereTheyWereStarted) {
 
     const std::string here = std::filesystem::current_path().string();
     EXPECT_EQ(workspace.refusal("enginecalc -C inner load absent.txt"),
-              "Нет файла absent.txt ни в рабочем каталоге " + here + "/inner, ни в каталоге " + here + "\n");
+              "Нет файла \"absent.txt\" ни в рабочем каталоге " + here + "/inner, ни в каталоге " + here + "\n");
     EXPECT_EQ(workspace.refusal("enginecalc show absent.res"),
-              "Нет файла absent.res в рабочем каталоге " + here + "\n");
+              "Нет файла \"absent.res\" в рабочем каталоге " + here + "\n");
 }
 
 TEST_F(Commands, CalcStopsAtTheFirstFailureAndSaysWhatIsOutOfDate) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "calc/frame/catalogue.hpp"
 #include "calc/frame/report.hpp"
 #include "platform/directories.hpp"
 #include "platform/failure.hpp"
@@ -33,6 +34,38 @@ TEST(Run, ATableThatCannotBeWrittenIsAFailure) {
     const Workspace workspace;
     ASSERT_TRUE(make_directory("result/demoAB.res"));
     EXPECT_THAT(workspace.refusal("techspec"), HasSubstr("result/demoAB.res"));
+}
+
+TEST(Run, ACommandLineThatTheProgramCannotUseIsRefusedWithItsUsage) {
+    const Workspace workspace;
+    for (const Calculation& calculation : calculations) {
+        const std::string name(calculation.name);
+        const bool takes_regime = calculation.regimes == Regimes::one_per_run;
+        // A regime is refused with a code of its own where that differs from a normal run's.
+        const int regime_code = calculation.exit_code == 1 ? 2 : 1;
+        const std::string unused = takes_regime ? "zzz" : "1";
+        std::vector<std::tuple<Arguments, std::string, int>> cases = {
+            {{"1", "zzz"}, "Лишний аргумент \"" + unused + "\": программа его не использует", 2}};
+        if (takes_regime) {
+            cases.push_back({{}, "Не задан номер режима: нужен аргумент от 1 до 6", regime_code});
+            for (const char* regime : {"0", "7", "9", "x", "-1", "1.5", "", "5x"}) {
+                cases.push_back({{regime},
+                                 "Неверный номер режима \"" + std::string(regime) + "\": нужен аргумент от 1 до 6",
+                                 regime_code});
+            }
+        } else {
+            cases.push_back({{"zzz"}, "Лишний аргумент \"zzz\": программа его не использует", 2});
+        }
+        for (const auto& [arguments, message, code] : cases) {
+            const Outcome outcome = workspace.run(name, arguments);
+            EXPECT_EQ(outcome.exit_code, code) << name << ' ' << arguments.size();
+            EXPECT_EQ(outcome.standard_output, "");
+            EXPECT_THAT(outcome.output, HasSubstr(message + "\n\n" + name + (takes_regime ? " РЕЖИМ: " : ": ") +
+                                                  std::string(calculation.title)))
+                << name;
+        }
+    }
+    EXPECT_THAT(list_directory("result"), ::testing::IsEmpty());
 }
 
 TEST(Report, RulesJoinTheColumnsAboveAndBelow) {

@@ -2,6 +2,7 @@
 
 #include "platform/code_page.hpp"
 #include "platform/directories.hpp"
+#include "platform/text.hpp"
 #include "tests/support/workspace.hpp"
 
 namespace enginecalc {
@@ -102,17 +103,33 @@ TEST_F(Commands, LoadAndShowLookInTheWorkspaceAndThenWhereTheyWereStarted) {
               "Нет файла \"absent.res\" в рабочем каталоге " + here + "\n");
 }
 
-TEST_F(Commands, CalcStopsAtTheFirstFailureAndSaysWhatIsOutOfDate) {
+TEST_F(Commands, CalcStopsAtTheFirstFailureAndListsTheTablesThatAreOutOfDate) {
     // More cylinders than the suite calculates stop the first program, not one half-way.
     for (const auto& [id, value] : {std::pair{"AB0016", 0}, {"AB0015", 13}}) {
         workspace.set(Identifier(id), static_cast<float>(value));
         const std::string output = workspace.refusal("enginecalc calc");
         EXPECT_THAT(output, HasSubstr(std::string(id) + " = " + std::to_string(value)));
-        EXPECT_THAT(output, HasSubstr("Устарели таблицы: result/demoAB.res result/demoed.res"));
+        EXPECT_THAT(output, ::testing::EndsWith("\nРасчет techspec не выполнен.\n")) << "there is no table yet";
         EXPECT_THAT(output, Not(HasSubstr("valvedyn")));
         EXPECT_THAT(list_directory("result"), ::testing::IsEmpty());
         workspace.load_engine("diesel-i4");
     }
+
+    workspace.calculate_all();
+    remove_file("result/demovsh.res");
+    workspace.set("AB0016", 0);
+    const std::string output = workspace.refusal("enginecalc calc");
+    EXPECT_THAT(output, HasSubstr("Расчет techspec не выполнен. Устарели таблицы:\n  result/demoAB.res\n"
+                                  "  result/demoed.res\n"));
+    EXPECT_THAT(output, HasSubstr("\n  result/demofc.res\n"));
+    EXPECT_THAT(output, Not(HasSubstr("demovsh")));
+    std::size_t tables = 0;
+    for (std::string_view line : split_lines(output)) {
+        const auto characters = std::ranges::count_if(line, [](char c) { return (c & 0xC0) != 0x80; });
+        EXPECT_LE(characters, 80) << line;
+        tables += line.starts_with("  result/") ? 1 : 0;
+    }
+    EXPECT_EQ(tables, list_directory("result").size());
 }
 
 TEST_F(Commands, AHalfMadeProjectIsRefusedByUseAndCompletedByNew) {

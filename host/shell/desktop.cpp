@@ -210,8 +210,10 @@ void choose_usable_project(Screen& screen) {
         } catch (const Failure& unusable) {
             failure = unusable.what();
         }
+        screen.raster.bar(screen.bounds(), Colour::cyan);
         draw_failure(screen.block, failure + "\nНажмите любую клавишу, чтобы выбрать проект");
         screen.input.read_key();
+        screen.raster.bar(screen.bounds(), Colour::cyan);
         if (run_on_screen(screen, "kodex", {"2"}) != key_set) throw Failure(failure);
     }
 }

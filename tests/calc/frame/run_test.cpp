@@ -68,6 +68,35 @@ TEST(Run, ACommandLineThatTheProgramCannotUseIsRefusedWithItsUsage) {
     EXPECT_THAT(list_directory("result"), ::testing::IsEmpty());
 }
 
+TEST(Run, InputsThatTheMethodCannotCalculateAreRefusedByEveryProgramThatReadsThem) {
+    const std::string four_strokes = "; допустимо: 4; комплекс рассчитывает только четырехтактные двигатели";
+    const std::string fuels = "; допустимо: 1 (бензин) или 2 (дизельное топливо)";
+    const std::vector<std::string> stroke_readers = {"techspec", "valvedyn", "valvespring", "thermal 1", "speedchar"};
+    const std::vector<std::string> fuel_readers = {"thermal 1", "indicator 1", "speedchar"};
+    const std::tuple<Identifier, float, std::string, std::vector<std::string>> cases[] = {
+        {"AB0005", 2, "AB0005 = 2" + four_strokes, stroke_readers},
+        {"AB0005", 3, "AB0005 = 3" + four_strokes, stroke_readers},
+        {"AB0005", 6, "AB0005 = 6" + four_strokes, {"techspec"}},
+        {"AB0005", 4.5, "AB0005 = 4.5" + four_strokes, {"techspec"}},
+        {"AA0001", 0, "AA0001 = 0" + fuels, fuel_readers},
+        {"AA0001", 3, "AA0001 = 3" + fuels, fuel_readers},
+        {"AA0001", 1.5, "AA0001 = 1.5" + fuels, fuel_readers},
+    };
+    const Workspace workspace;
+    workspace.calculate_all();
+    for (const auto& [id, value, message, readers] : cases) {
+        workspace.load_engine("diesel-i4");
+        workspace.set(id, value);
+        for (const std::string& command : readers) {
+            EXPECT_THAT(workspace.refusal(command), HasSubstr("Недопустимое значение " + message)) << command;
+        }
+    }
+    // A petrol engine is still calculated.
+    workspace.load_engine("diesel-i4");
+    workspace.set("AA0001", 1);
+    workspace.calculate({"thermal 1", "indicator 1", "speedchar"});
+}
+
 TEST(Report, RulesJoinTheColumnsAboveAndBelow) {
     Report report;
     report.open_table("│ Итог  │", {3, 3});

@@ -1,7 +1,9 @@
 #include <filesystem>
+#include <ranges>
 
 #include "platform/code_page.hpp"
 #include "platform/directories.hpp"
+#include "platform/paths.hpp"
 #include "platform/text.hpp"
 #include "tests/support/workspace.hpp"
 
@@ -33,6 +35,28 @@ TEST_F(Commands, InputsOfOneProjectLoadIntoAnother) {
     EXPECT_EQ(succeeds({"get", "AB0016"}), "110\n");
     succeeds({"load", "saved.txt"});
     EXPECT_EQ(succeeds({"inputs"}), inputs);
+}
+
+TEST_F(Commands, TheReadmesCommandsGiveEachSampleAProjectOfItsOwn) {
+    const std::string readme = read_required_file(SOURCE_DIR "/README.md");
+    constexpr std::string_view prompt = "    ./run ";
+    int commands = 0;
+    for (std::string_view line : split_lines(readme)) {
+        if (!line.starts_with(prompt) || line.find('#') != line.npos) continue;
+        Arguments words;
+        for (auto word : std::views::split(line.substr(prompt.size()), ' '))
+            words.emplace_back(word.begin(), word.end());
+        succeeds(words);
+        ++commands;
+    }
+    EXPECT_EQ(commands, 8);
+    succeeds({"use", "d120"});
+    EXPECT_EQ(succeeds({"get", "AB0016"}), "120\n");
+    EXPECT_EQ(succeeds({"get", "AA0002"}), "1\n");
+    EXPECT_THAT(workspace.table("tep5"), HasSubstr("69.7"));
+    succeeds({"use", "vee8"});
+    EXPECT_EQ(succeeds({"get", "AB0015"}), "8\n");
+    EXPECT_EQ(succeeds({"get", "AA0002"}), "2\n");
 }
 
 TEST_F(Commands, InitOverwritesNothing) {
@@ -101,6 +125,54 @@ TEST_F(Commands, LoadAndShowLookInTheWorkspaceAndThenWhereTheyWereStarted) {
               "Нет файла \"absent.txt\" ни в рабочем каталоге " + here + "/inner, ни в каталоге " + here + "\n");
     EXPECT_EQ(workspace.refusal("enginecalc show absent.res"),
               "Нет файла \"absent.res\" в рабочем каталоге " + here + "\n");
+}
+
+TEST_F(Commands, ANameWithADotOrASlashMeansAFileWhereTheCommandWasStarted) {
+    ASSERT_TRUE(make_directory("inner"));
+    ASSERT_TRUE(make_directory("sub"));
+    succeeds({"-C", "inner", "init"});
+    replace_file("inner/my.txt", "AB0016 130\n");
+    replace_file("my.txt", "AB0016 125\n");
+    const std::string here = std::filesystem::current_path().string();
+    const std::string read_from = "Исходные данные прочитаны из файла ";
+
+    EXPECT_EQ(succeeds({"-C", "inner", "load", "./my.txt"}), read_from + here + "/my.txt в проект demo\n");
+    EXPECT_EQ(succeeds({"-C", "inner", "get", "AB0016"}), "125\n");
+    EXPECT_EQ(succeeds({"-C", "inner", "load", "my.txt"}), read_from + here + "/inner/my.txt в проект demo\n");
+    EXPECT_EQ(succeeds({"-C", "inner", "get", "AB0016"}), "130\n");
+    EXPECT_EQ(succeeds({"-C", "inner", "load", here + "/my.txt"}), read_from + here + "/my.txt в проект demo\n");
+    EXPECT_EQ(succeeds({"-C", "inner", "get", "AB0016"}), "125\n");
+
+    ASSERT_TRUE(change_directory("sub"));
+    const Outcome from_below = workspace.run("enginecalc", {"-C", "../inner", "load", "../my.txt"});
+    ASSERT_TRUE(change_directory(".."));
+    EXPECT_EQ(from_below.output, read_from + here + "/my.txt в проект demo\n");
+
+    remove_file("my.txt");
+    EXPECT_EQ(workspace.refusal("enginecalc -C inner load ./my.txt"),
+              "Нет файла \"./my.txt\" в каталоге " + here + "\n");
+    EXPECT_EQ(workspace.refusal("enginecalc -C inner show ../my.txt"),
+              "Нет файла \"../my.txt\" в каталоге " + here + "\n");
+    EXPECT_EQ(succeeds({"-C", "inner", "get", "AB0016"}), "125\n");
+}
+
+TEST_F(Commands, AGoneOrDamagedProjectIsNamedWithTheWayToAnother) {
+    succeeds({"new", "gone"});
+    const char* files[] = {"workfile/gonefile.dat", "workfile/gonefile.cfg"};
+    for (const bool damaged : {false, true}) {
+        for (const char* file : files) damaged ? replace_file(file, std::string(300, '\xB7')) : remove_file(file);
+        for (std::string words : {"inputs", "get AB0016", "set AB0016 120", "load engines/diesel-v8.txt", "calc"}) {
+            const std::string message = workspace.refusal("enginecalc " + words);
+            EXPECT_THAT(message, HasSubstr(damaged ? "workfile/gonefile.cfg: файл поврежден"
+                                                   : "Нет проекта gone: нет файла workfile/gonefile.dat\n"));
+            EXPECT_THAT(message, HasSubstr("\nВыбрать другой проект: enginecalc use КЛЮЧ; создать новый: enginecalc "
+                                           "new КЛЮЧ\n"))
+                << words;
+            for (std::string_view line : split_lines(message)) EXPECT_LE(line.size(), 200U) << line;
+        }
+    }
+    succeeds({"use", "demo"});
+    EXPECT_EQ(succeeds({"get", "AB0016"}), "110\n");
 }
 
 TEST_F(Commands, CalcStopsAtTheFirstFailureAndListsTheTablesThatAreOutOfDate) {

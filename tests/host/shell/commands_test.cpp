@@ -13,6 +13,10 @@ namespace {
 using namespace test;
 using ::testing::Not;
 
+std::size_t columns(std::string_view utf8) {
+    return std::ranges::count_if(utf8, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+}
+
 class Commands : public ::testing::Test {
 protected:
     std::string succeeds(const Arguments& arguments) const {
@@ -168,7 +172,9 @@ TEST_F(Commands, AGoneOrDamagedProjectIsNamedWithTheWayToAnother) {
             EXPECT_THAT(message, HasSubstr("\nВыбрать другой проект: enginecalc use КЛЮЧ; создать новый: enginecalc "
                                            "new КЛЮЧ\n"))
                 << words;
-            for (std::string_view line : split_lines(message)) EXPECT_LE(line.size(), 200U) << line;
+            // The damage itself is told as the index check words it.
+            const std::size_t longest = damaged ? 120 : 80;
+            for (std::string_view line : split_lines(message)) EXPECT_LE(columns(line), longest) << line;
         }
     }
     succeeds({"use", "demo"});
@@ -197,8 +203,7 @@ TEST_F(Commands, CalcStopsAtTheFirstFailureAndListsTheTablesThatAreOutOfDate) {
     EXPECT_THAT(output, Not(HasSubstr("demovsh")));
     std::size_t tables = 0;
     for (std::string_view line : split_lines(output)) {
-        const auto characters = std::ranges::count_if(line, [](char c) { return (c & 0xC0) != 0x80; });
-        EXPECT_LE(characters, 80) << line;
+        EXPECT_LE(columns(line), 80U) << line;
         tables += line.starts_with("  result/") ? 1 : 0;
     }
     EXPECT_EQ(tables, list_directory("result").size());

@@ -2,6 +2,7 @@
 // "1" shows the first picture only when it is complete, "2" uses the mouse.
 #include "apps/kodex/key_screen.hpp"
 #include "kit/screen/program.hpp"
+#include "kit/workfile/projects.hpp"
 #include "kit/workfile/store.hpp"
 #include "platform/bytes.hpp"
 #include "platform/failure.hpp"
@@ -46,7 +47,14 @@ int manage_keys(Screen& screen, std::string_view option) {
     return key_screen.run() ? key_set : cancelled;
 }
 
+/// Nothing is asked where no project could be chosen or made. A workspace whose projects are all gone still has its
+/// templates, and there the first one is made.
+void require_place_for_projects() {
+    if (!file_exists(filestartconf)) require_workspace();
+}
+
 int run(const Arguments& arguments) {
+    require_place_for_projects();
     const bool has_option = arguments.size() == 1;
     Screen screen = start_graphics(has_option ? GraphicsStart::keep_screen : GraphicsStart::plain, GlyphSet::kodex);
     try {

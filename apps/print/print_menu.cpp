@@ -2,6 +2,7 @@
 
 #include "apps/print/settings.hpp"
 #include "apps/print/settings_panel.hpp"
+#include "kit/workfile/projects.hpp"
 #include "ui/kit/menu_tree.hpp"
 
 namespace enginecalc::printing {
@@ -44,6 +45,7 @@ Failure wrong_start() {
 void run_print_menu(const Arguments& arguments, const PrinterLook& look, const PrintKinds& print) {
     const std::optional<GraphicsStart> start = parse_graphics_start(arguments.at(0));
     if (!start) throw wrong_start();
+    require_workspace();
 
     run_with_graphics(*start, look.glyphs, [&](Screen& screen) {
         PrintDesk desk(screen, read_menu_file(arguments.at(1), MenuDialect::printer), look);

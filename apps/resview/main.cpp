@@ -2,6 +2,7 @@
 // START is 1 to start graphics afresh, 2 to draw over the caller's screen.
 #include "apps/resview/viewer.hpp"
 #include "kit/screen/program.hpp"
+#include "kit/workfile/projects.hpp"
 #include "platform/failure.hpp"
 #include "ui/kit/boxes.hpp"
 #include "ui/kit/layout.hpp"
@@ -28,7 +29,8 @@ void browse(Screen& screen, const std::string& menu_name) {
 
 int run(const Arguments& arguments) {
     const auto start = arguments.size() == 2 ? parse_graphics_start(arguments[0]) : std::nullopt;
-    if (!start) throw Failure("Неверный запуск\n\r");
+    if (!start) throw WrongArguments("Неверный запуск");
+    require_workspace();
 
     run_with_graphics(*start, GlyphSet::viewer, [&](Screen& screen) { browse(screen, arguments[1]); });
     return 0;

@@ -10,14 +10,22 @@ namespace {
 
 constexpr int wrong_regime_code = 1;
 
-int regime_argument(const Arguments& arguments, std::string_view unknown_regime) {
-    if (arguments.empty()) throw Failure("Не задан номер режима: нужен аргумент от 1 до 6", wrong_regime_code);
+/// The regime on the command line, which becomes part of the result file's name. A program without regimes takes no
+/// argument at all.
+int regime_argument(const Arguments& arguments, bool takes_regime) {
+    const std::size_t used = takes_regime ? 1 : 0;
+    if (arguments.size() > used) {
+        throw WrongArguments("Лишний аргумент " + quoted(arguments[used]) + ": программа его не использует");
+    }
+    if (!takes_regime) return 0;
+    if (arguments.empty()) throw WrongArguments("Не задан номер режима: нужен аргумент от 1 до 6", wrong_regime_code);
+
+    // Digits only: the text becomes part of the result file's name.
     const std::string& text = arguments.front();
-    const int regime = leading_integer(text);
-    if (regime < 1 || regime > regime_count) throw Failure(std::string(unknown_regime), wrong_regime_code);
-    // The text becomes part of the result file's name.
-    if (text.find_first_not_of("0123456789") != text.npos) {
-        throw Failure("Недопустимый номер режима " + quoted(text) + "; допустимы только цифры");
+    const bool digits_only = !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+    const int regime = digits_only ? leading_integer(text) : 0;
+    if (regime < 1 || regime > regime_count) {
+        throw WrongArguments("Неверный номер режима " + quoted(text) + ": нужен аргумент от 1 до 6", wrong_regime_code);
     }
     return regime;
 }
@@ -43,13 +51,12 @@ std::string calculation_usage(const Calculation& calculation) {
 
 }  // namespace
 
-int run_calculation(std::string_view name, void (*calculate)(Run&), int argc, char** argv,
-                    std::string_view unknown_regime) {
+int run_calculation(std::string_view name, void (*calculate)(Run&), int argc, char** argv) {
     const Calculation& calculation = *find_calculation(name);
     const auto body = [&](const Arguments& arguments) {
         Screen screen = Init_OBJ_CRACK(GlyphSet::standard, Fallback::off_screen);
         const bool takes_regime = calculation.regimes == Regimes::one_per_run;
-        const int regime = takes_regime ? regime_argument(arguments, unknown_regime) : 0;
+        const int regime = regime_argument(arguments, takes_regime);
 
         WaitWindow window(screen);
         window.calc_mess(0);

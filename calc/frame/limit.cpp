@@ -13,6 +13,7 @@ bool Limit::allows(float value) const {
 }
 
 std::string Limit::description() const {
+    if (!wording.empty()) return std::string(wording);
     const std::string number = whole_only ? "целое число" : "число";
     if (zero_excluded) return number + ", не равное 0";
     if (low_included && high_included) return number + " от " + number_text(low) + " до " + number_text(high);

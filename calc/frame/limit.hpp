@@ -18,6 +18,8 @@ struct Limit {
     bool high_included = false;
     bool whole_only = false;
     bool zero_excluded = false;
+    /// In Russian, in place of the description that the bounds give, where the values need a word of explanation.
+    std::string_view wording = {};
 
     bool allows(float value) const;
     /// In Russian, to follow "допустимо:".
@@ -53,6 +55,23 @@ constexpr Limit whole(float low, float high) {
 
 inline constexpr Limit positive = above(0);
 inline constexpr Limit non_negative = at_least(0);
+
+/// Strokes per cycle ("AB0005"): the working cycle of the method has four, whatever the input holds, so no other
+/// number would give results that agree with each other.
+inline constexpr Limit four_strokes{.low = 4,
+                                    .high = 4,
+                                    .low_included = true,
+                                    .high_included = true,
+                                    .whole_only = true,
+                                    .wording = "4; комплекс рассчитывает только четырехтактные двигатели"};
+
+/// The kind of fuel ("AA0001").
+inline constexpr Limit fuel_kinds{.low = 1,
+                                  .high = 2,
+                                  .low_included = true,
+                                  .high_included = true,
+                                  .whole_only = true,
+                                  .wording = "1 (бензин) или 2 (дизельное топливо)"};
 
 /// Stops the run over an input. `allowed` completes "допустимо: ...", in UTF-8.
 [[noreturn]] void refuse(Identifier id, float value, std::string_view allowed);

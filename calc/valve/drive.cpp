@@ -8,7 +8,7 @@ namespace enginecalc::valve {
 DesignChoices read_design_choices(Run& run) {
     constexpr Binding<DesignChoices> choices[] = {
         {"EA0003", &DesignChoices::layout},      {"EA0006", &DesignChoices::upper_tip},
-        {"EA0008", &DesignChoices::tappet_face}, {"AB0005", &DesignChoices::strokes},
+        {"EA0008", &DesignChoices::tappet_face}, {"AB0005", &DesignChoices::strokes, four_strokes},
         {"EA0010", &DesignChoices::springs},
     };
     // The project holds these choices too, though no formula depends on them.

@@ -10,6 +10,7 @@
 #include "platform/console.hpp"
 #include "platform/directories.hpp"
 #include "platform/failure.hpp"
+#include "platform/file.hpp"
 #include "platform/format.hpp"
 #include "platform/paths.hpp"
 #include "platform/text.hpp"
@@ -40,7 +41,8 @@ constexpr std::string_view commands_usage =
   show ФАЙЛ            показать таблицу результатов или файл печати
   --help, -h           эта справка
 
-ФАЙЛ ищется в рабочем каталоге, затем в каталоге, откуда запущена команда.
+ФАЙЛ ищется в рабочем каталоге, затем в каталоге, откуда запущена команда;
+ФАЙЛ, начатый с ./, ../ или /, - только в каталоге, откуда запущена команда.
 Код завершения: 0 - команда выполнена, 1 - нет дисплея для окна, 2 - ошибка.
 Сообщения об ошибках идут в стандартный поток ошибок.
 
@@ -80,6 +82,7 @@ void load(Operands operands) {
     const auto assignments = read_input_file(file);
     Store store(StoreVariant::b);
     store_assignments(store, assignments, file);
+    print_message("Исходные данные прочитаны из файла " + file + " в проект " + store.key().utf8());
 }
 
 void print_inputs(Operands) {
@@ -127,16 +130,25 @@ Chain requested_chain(Operands operands) {
     return {*step};
 }
 
+/// What a calculation that failed leaves behind: its own table and those of the steps after it, where they exist, no
+/// longer agree with the inputs.
+Failure failed_step(const DataKey& key, Chain::const_iterator failed, Chain::const_iterator end) {
+    std::string message = "\nРасчет " + failed->command() + " не выполнен.";
+    std::string tables;
+    for (auto step = failed; step != end; ++step) {
+        const std::string table = real_path(key.result_file(step->suffix()));
+        if (file_exists(table)) tables += "\n  " + table;
+    }
+    if (!tables.empty()) message += " Устарели таблицы:" + tables;
+    return Failure(message + '\n');
+}
+
 void calculate(Operands operands) {
     const Chain chain = requested_chain(operands);
     const DataKey key = DataKey::current();
     for (auto step = chain.begin(); step != chain.end(); ++step) {
         print_message(format("%-16s", step->command()) + step->title());
-        if (step->run()) continue;
-
-        std::string message = "\nРасчет " + step->command() + " не выполнен. Устарели таблицы:";
-        for (; step != chain.end(); ++step) message += ' ' + real_path(key.result_file(step->suffix()));
-        throw Failure(message + '\n');
+        if (!step->run()) throw failed_step(key, step, chain.end());
     }
     const auto figures = headline_figures(chain);
     if (!figures.empty()) print("\nПроект " + key.utf8() + '\n');

@@ -10,6 +10,7 @@
 #include "kit/screen/program.hpp"
 #include "kit/workfile/failures.hpp"
 #include "kit/workfile/projects.hpp"
+#include "kit/workfile/store.hpp"
 #include "platform/console.hpp"
 #include "platform/format.hpp"
 #include "ui/kit/layout.hpp"
@@ -197,12 +198,33 @@ private:
     MenuDesk desk_;
 };
 
+/// A current project that is gone or damaged would close the window at the first read of its mouse setting. Its
+/// failure is shown and the project manager started instead, until a project opens or the manager is left.
+void choose_usable_project(Screen& screen) {
+    constexpr int key_set = 0;
+    for (;;) {
+        std::string failure;
+        try {
+            const Store project(StoreVariant::b);
+            return;
+        } catch (const Failure& unusable) {
+            failure = unusable.what();
+        }
+        screen.raster.bar(screen.bounds(), Colour::cyan);
+        draw_failure(screen.block, failure + "\nНажмите любую клавишу, чтобы выбрать проект");
+        screen.input.read_key();
+        screen.raster.bar(screen.bounds(), Colour::cyan);
+        if (run_on_screen(screen, "kodex", {"2"}) != key_set) throw Failure(failure);
+    }
+}
+
 }  // namespace
 
 void run_desktop() {
     require_workspace();
     Screen screen = init_graph(GlyphSet::standard);
     try {
+        choose_usable_project(screen);
         Desktop(screen).run();
     } catch (const WindowClosed&) {
         // As good a way to leave as any: every value is stored as soon as it is entered.

@@ -8,8 +8,9 @@ namespace enginecalc::shell {
 /// To be called before `-C` changes the directory: relative names may mean a file there.
 void remember_start_directory();
 
-/// The file that a relative `name` means: in the workspace or, failing that, in the directory from which the command
-/// was started. A `Failure` says where it was looked for.
+/// The absolute path of the file that `name` means. A bare relative name is looked for in the workspace and then in
+/// the directory from which the command was started; one that begins with "./" or "../", or is absolute, only where
+/// the command was started. A `Failure` says where it was looked for.
 std::string operand_file(const std::string& name);
 
 }  // namespace enginecalc::shell

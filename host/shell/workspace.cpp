@@ -45,10 +45,4 @@ void init_workspace() {
     add_demo_project();
 }
 
-void require_workspace() {
-    if (!file_exists(filekodex)) {
-        throw broken_configuration(std::string(filekodex) + "; рабочий каталог создает команда enginecalc init");
-    }
-}
-
 }  // namespace enginecalc::shell

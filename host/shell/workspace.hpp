@@ -5,7 +5,4 @@ namespace enginecalc::shell {
 /// Makes the current directory a workspace with the installed data and a project "demo". Overwrites nothing.
 void init_workspace();
 
-/// A `Failure` that names `enginecalc init` unless the current directory is a workspace.
-void require_workspace();
-
 }  // namespace enginecalc::shell

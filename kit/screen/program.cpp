@@ -43,6 +43,13 @@ void report(const Failure& failure) {
     }
 }
 
+/// Reports the failure and returns its exit code, or the default one where its own could be taken for a normal end.
+int ended_by(const Failure& failure, int normal_exit_code) {
+    report(failure);
+    const bool distinct = failure.exit_code() != 0 && failure.exit_code() != normal_exit_code;
+    return distinct ? failure.exit_code() : Failure::default_exit_code;
+}
+
 }  // namespace
 
 int run_program(int argc, char** argv, std::string_view usage, const std::function<int(const Arguments&)>& body,
@@ -54,9 +61,11 @@ int run_program(int argc, char** argv, std::string_view usage, const std::functi
             return 0;
         }
         return body(arguments);
+    } catch (const WrongArguments& wrong) {
+        return ended_by(Failure(wrong.what() + ("\n\n" + std::string(usage)), wrong.exit_code(), wrong.then()),
+                        normal_exit_code);
     } catch (const Failure& failure) {
-        report(failure);
-        if (failure.exit_code() != 0 && failure.exit_code() != normal_exit_code) return failure.exit_code();
+        return ended_by(failure, normal_exit_code);
     } catch (const WindowClosed&) {
         // Nobody is left to read a message.
     } catch (const std::exception& error) {

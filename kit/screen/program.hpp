@@ -5,8 +5,15 @@
 
 #include "kit/screen/screen.hpp"
 #include "platform/child.hpp"
+#include "platform/failure.hpp"
 
 namespace enginecalc {
+
+/// A command line that the program cannot use: `run_program` shows the message with the program's usage.
+class WrongArguments : public Failure {
+public:
+    using Failure::Failure;
+};
 
 /// Runs `body` and returns its exit code. A `Failure` is shown on standard error and over the screen; it ends the
 /// program with its own code, or with 2 where that code could be taken for `normal_exit_code` or for success.

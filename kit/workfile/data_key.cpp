@@ -14,9 +14,9 @@ std::optional<DataKey> DataKey::parse(std::string_view text) {
 
 DataKey DataKey::current() {
     const auto bytes = read_file(filekodex);
-    if (!bytes) throw broken_configuration(filekodex);
+    if (!bytes) throw not_a_workspace(filekodex);
     const auto key = parse(std::string_view(*bytes).substr(0, length));
-    if (!key) throw broken_configuration(std::string(filekodex) + ": недопустимый ключ данных");
+    if (!key) throw naming_other_projects(broken_configuration(std::string(filekodex) + ": недопустимый ключ данных"));
     return *key;
 }
 

@@ -66,6 +66,10 @@ bool project_exists(const DataKey& key) {
     return project_state(key) != ProjectState::absent;
 }
 
+void require_workspace() {
+    if (!file_exists(filekodex)) throw not_a_workspace(filekodex);
+}
+
 DataKey read_current_key() {
     const auto key = DataKey::parse(read_file(filekodex).value_or("").substr(0, DataKey::length));
     return key ? *key : *DataKey::parse("vemo");

@@ -31,6 +31,9 @@ ProjectState project_state(const DataKey& key);
 /// Present or half made.
 bool project_exists(const DataKey& key);
 
+/// A `Failure` that names `enginecalc init` unless the current directory is a workspace: one with a key file.
+void require_workspace();
+
 /// The key in the key file, or "vemo" if there is no valid one.
 DataKey read_current_key();
 

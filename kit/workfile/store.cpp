@@ -4,13 +4,15 @@
 
 #include "kit/workfile/damage.hpp"
 #include "kit/workfile/failures.hpp"
+#include "kit/workfile/projects.hpp"
 
 namespace enginecalc {
 namespace {
 
-File open_work_file(const std::string& name, File::Mode mode) {
+File open_work_file(const DataKey& key, const std::string& name, File::Mode mode) {
     auto file = File::open(name, mode);
     if (file) return std::move(*file);
+    if (!project_exists(key)) throw gone_project(key.utf8(), key.filework());
     const bool write_protected = File::open(name, File::Mode::read).has_value();
     throw broken_configuration(name + (write_protected ? ": файл защищен от записи" : ""));
 }
@@ -23,7 +25,9 @@ std::uint64_t lock_and_measure(File& records, const std::string& name, const Fil
 
 /// Looks at the size first, so that no time goes into reading a directory that cannot be this project's.
 Directory read_directory(File& records, const std::string& name, std::uint64_t values_size) {
-    if (!may_describe(records.size(), values_size)) throw damaged_file(name, "записей больше, чем значений");
+    if (!may_describe(records.size(), values_size)) {
+        throw naming_other_projects(damaged_file(name, "записей больше, чем значений"));
+    }
     const auto bytes = records.read_rest();
     if (!bytes) throw broken_configuration(name);
     return {*bytes, RecordLayout::project};
@@ -48,12 +52,16 @@ Store::Store(StoreVariant variant, const DataKey& key, File::Mode mode)
     : variant_(variant),
       key_(key),
       values_name_(key.filework()),
-      values_(open_work_file(values_name_, mode)),
-      records_(open_work_file(key.fileconf(), mode)),
+      values_(open_work_file(key, values_name_, mode)),
+      records_(open_work_file(key, key.fileconf(), mode)),
       values_size_(lock_and_measure(records_, key.fileconf(), values_)),
       directory_(read_directory(records_, key.fileconf(), values_size_)) {
     // A project that has lost its records, or values, would otherwise go on with the templates' defaults.
-    check_directory(directory_, variant_, key.fileconf(), read_description_size(values_), values_size_);
+    try {
+        check_directory(directory_, variant_, key.fileconf(), read_description_size(values_), values_size_);
+    } catch (const Failure& damage) {
+        throw naming_other_projects(damage);
+    }
 }
 
 void Store::compare_iden(std::span<const Identifier> list) {

@@ -18,9 +18,9 @@ constexpr std::string_view usage = R"(helpindex ИМЯ: строит указа�
 constexpr char topic_mark = '&';
 
 int helpindex(const Arguments& arguments) {
-    if (arguments.empty()) {
+    if (arguments.size() != 1) {
         clear_console();
-        throw Failure("Неправильный запуск программы");
+        throw WrongArguments("Неправильный запуск программы");
     }
     const std::string text = read_required_file(arguments[0] + ".txt");
     std::string index;

@@ -31,7 +31,7 @@ std::vector<Binding<DiagramInput>> inputs(int regime) {
         {thermal_id(regime, 11), &In::compression_exponent},
         {thermal_id(regime, 14), &In::expansion_exponent},
         {"BC0015", &In::rod_ratio, from_until(0, 1)},
-        {"AA0001", &In::fuel_kind},
+        {"AA0001", &In::fuel_kind, fuel_kinds},
         {point_id(8), &In::polytrope_lag, after_dead_centre},
         {"AB0008", &In::ambient_pressure},
         {point_id(19), &In::exhaust_settles, within_a_stroke},
@@ -71,5 +71,5 @@ void indicator(Run& run) {
 }  // namespace enginecalc::process
 
 int main(int argc, char** argv) {
-    return enginecalc::run_calculation("indicator", enginecalc::process::indicator, argc, argv, "\n Unknow REJIM!");
+    return enginecalc::run_calculation("indicator", enginecalc::process::indicator, argc, argv);
 }

@@ -5,8 +5,8 @@ namespace enginecalc::process {
 namespace {
 
 constexpr Binding<RatedEngine> inputs[] = {
-    {"AA0001", &RatedEngine::fuel_kind},
-    {"AB0005", &RatedEngine::strokes, positive},
+    {"AA0001", &RatedEngine::fuel_kind, fuel_kinds},
+    {"AB0005", &RatedEngine::strokes, four_strokes},
     {"AB0023", &RatedEngine::charge_density, positive},
     {"AB0013", &RatedEngine::excess_air},
     {"AB0012", &RatedEngine::stoichiometric_air},

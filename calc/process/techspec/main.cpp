@@ -9,7 +9,7 @@ constexpr Binding<Requirements> inputs[] = {
     {"AB0002", &Requirements::required_power, positive},
     {"AB0003", &Requirements::installation_efficiency, positive},
     {"AB0004", &Requirements::rated_speed, positive},
-    {"AB0005", &Requirements::strokes, positive},
+    {"AB0005", &Requirements::strokes, four_strokes},
     {"AB0006", &Requirements::heating_value, positive},
     {"AB0007", &Requirements::effective_efficiency, positive},
     {"AB0009", &Requirements::intake_pressure, positive},

@@ -23,12 +23,9 @@ Identifier condition_id(int regime, int suffix, Identifier when_rated) {
 }
 
 constexpr Binding<Fuel> fuel_inputs[] = {
-    {"AA0001", &Fuel::kind},
-    {"BA0001", &Fuel::carbon, between(0, 1)},
-    {"BA0002", &Fuel::hydrogen, between(0, 1)},
-    {"BA0003", &Fuel::oxygen, between(0, 1)},
-    {"AB0006", &Fuel::heating_value, positive},
-    {"BA0005", &Fuel::molar_mass},
+    {"AA0001", &Fuel::kind, fuel_kinds},        {"BA0001", &Fuel::carbon, between(0, 1)},
+    {"BA0002", &Fuel::hydrogen, between(0, 1)}, {"BA0003", &Fuel::oxygen, between(0, 1)},
+    {"AB0006", &Fuel::heating_value, positive}, {"BA0005", &Fuel::molar_mass},
 };
 
 constexpr Binding<ValveGear> gear_inputs[] = {
@@ -55,7 +52,7 @@ Bindings<ThermalInput> engine_inputs(int regime) {
         {condition_id(regime, 97, rated_intake_temperature), &In::intake_temperature, positive},
         {thermal_id(regime, 8), &In::charge_heating},
         {"AB0001", &In::compression_ratio, above(1)},
-        {"AB0005", &In::strokes},
+        {"AB0005", &In::strokes, four_strokes},
         {condition_id(regime, 98, "AB0013"), &In::excess_air, positive},
         {"AB0015", &In::cylinders, whole(1, most_cylinders)},
         {thermal_id(regime, 7), &In::exhaust_pressure, positive},

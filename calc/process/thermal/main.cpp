@@ -36,5 +36,5 @@ void thermal(Run& run) {
 }  // namespace enginecalc::process
 
 int main(int argc, char** argv) {
-    return enginecalc::run_calculation("thermal", enginecalc::process::thermal, argc, argv, "\nUnknow REJIM");
+    return enginecalc::run_calculation("thermal", enginecalc::process::thermal, argc, argv);
 }

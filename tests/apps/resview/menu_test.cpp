@@ -15,7 +15,8 @@ TEST_F(Resview, AWrongStartOrMenuIsAFailureWithAMessage) {
     for (const Arguments& arguments : {Arguments{"1"}, {"3", menu}, {"1", menu, "more"}}) {
         driver.start("resview", arguments);
         EXPECT_EQ(driver.exit_code(), 2);
-        EXPECT_THAT(driver.output(), HasSubstr("Неверный запуск"));
+        EXPECT_THAT(driver.output(), HasSubstr("Неверный запуск\n\nresview ЗАПУСК МЕНЮ: просмотр"));
+        EXPECT_THAT(driver.output(), ::testing::Not(HasSubstr("\r")));
     }
     start("missing");
     EXPECT_EQ(driver.exit_code(), 2);

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "calc/frame/catalogue.hpp"
 #include "calc/frame/report.hpp"
 #include "platform/directories.hpp"
 #include "platform/failure.hpp"
@@ -33,6 +34,67 @@ TEST(Run, ATableThatCannotBeWrittenIsAFailure) {
     const Workspace workspace;
     ASSERT_TRUE(make_directory("result/demoAB.res"));
     EXPECT_THAT(workspace.refusal("techspec"), HasSubstr("result/demoAB.res"));
+}
+
+TEST(Run, ACommandLineThatTheProgramCannotUseIsRefusedWithItsUsage) {
+    const Workspace workspace;
+    for (const Calculation& calculation : calculations) {
+        const std::string name(calculation.name);
+        const bool takes_regime = calculation.regimes == Regimes::one_per_run;
+        // A regime is refused with a code of its own where that differs from a normal run's.
+        const int regime_code = calculation.exit_code == 1 ? 2 : 1;
+        const std::string unused = takes_regime ? "zzz" : "1";
+        std::vector<std::tuple<Arguments, std::string, int>> cases = {
+            {{"1", "zzz"}, "Лишний аргумент \"" + unused + "\": программа его не использует", 2}};
+        if (takes_regime) {
+            cases.push_back({{}, "Не задан номер режима: нужен аргумент от 1 до 6", regime_code});
+            for (const char* regime : {"0", "7", "9", "x", "-1", "1.5", "", "5x"}) {
+                cases.push_back({{regime},
+                                 "Неверный номер режима \"" + std::string(regime) + "\": нужен аргумент от 1 до 6",
+                                 regime_code});
+            }
+        } else {
+            cases.push_back({{"zzz"}, "Лишний аргумент \"zzz\": программа его не использует", 2});
+        }
+        for (const auto& [arguments, message, code] : cases) {
+            const Outcome outcome = workspace.run(name, arguments);
+            EXPECT_EQ(outcome.exit_code, code) << name << ' ' << arguments.size();
+            EXPECT_EQ(outcome.standard_output, "");
+            EXPECT_THAT(outcome.output, HasSubstr(message + "\n\n" + name + (takes_regime ? " РЕЖИМ: " : ": ") +
+                                                  std::string(calculation.title)))
+                << name;
+        }
+    }
+    EXPECT_THAT(list_directory("result"), ::testing::IsEmpty());
+}
+
+TEST(Run, InputsThatTheMethodCannotCalculateAreRefusedByEveryProgramThatReadsThem) {
+    const std::string four_strokes = "; допустимо: 4; комплекс рассчитывает только четырехтактные двигатели";
+    const std::string fuels = "; допустимо: 1 (бензин) или 2 (дизельное топливо)";
+    const std::vector<std::string> stroke_readers = {"techspec", "valvedyn", "valvespring", "thermal 1", "speedchar"};
+    const std::vector<std::string> fuel_readers = {"thermal 1", "indicator 1", "speedchar"};
+    const std::tuple<Identifier, float, std::string, std::vector<std::string>> cases[] = {
+        {"AB0005", 2, "AB0005 = 2" + four_strokes, stroke_readers},
+        {"AB0005", 3, "AB0005 = 3" + four_strokes, stroke_readers},
+        {"AB0005", 6, "AB0005 = 6" + four_strokes, {"techspec"}},
+        {"AB0005", 4.5, "AB0005 = 4.5" + four_strokes, {"techspec"}},
+        {"AA0001", 0, "AA0001 = 0" + fuels, fuel_readers},
+        {"AA0001", 3, "AA0001 = 3" + fuels, fuel_readers},
+        {"AA0001", 1.5, "AA0001 = 1.5" + fuels, fuel_readers},
+    };
+    const Workspace workspace;
+    workspace.calculate_all();
+    for (const auto& [id, value, message, readers] : cases) {
+        workspace.load_engine("diesel-i4");
+        workspace.set(id, value);
+        for (const std::string& command : readers) {
+            EXPECT_THAT(workspace.refusal(command), HasSubstr("Недопустимое значение " + message)) << command;
+        }
+    }
+    // A petrol engine is still calculated.
+    workspace.load_engine("diesel-i4");
+    workspace.set("AA0001", 1);
+    workspace.calculate({"thermal 1", "indicator 1", "speedchar"});
 }
 
 TEST(Report, RulesJoinTheColumnsAboveAndBelow) {

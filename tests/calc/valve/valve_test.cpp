@@ -73,7 +73,7 @@ TEST_F(ValvePrograms, ASingleSpringLeavesTheInnerOnesFiguresAtZero) {
 }
 
 TEST_F(ValvePrograms, ADivisorOfZeroLeavesItsResultsAtZero) {
-    set({{"ED0002", 0}, {"AB0005", 0}});
+    set({{"ED0002", 0}, {"AB0004", 0}});
     calculate({"valvespring"});
     for (int number : {23, 25, 30, 31, 32, 40, 56, 77, 78}) EXPECT_EQ(get(numbered("EE%04d", number)), 0) << number;
 }

@@ -1,7 +1,10 @@
 #include <filesystem>
+#include <ranges>
 
 #include "platform/code_page.hpp"
 #include "platform/directories.hpp"
+#include "platform/paths.hpp"
+#include "platform/text.hpp"
 #include "tests/support/workspace.hpp"
 
 namespace enginecalc {
@@ -9,6 +12,10 @@ namespace {
 
 using namespace test;
 using ::testing::Not;
+
+std::size_t columns(std::string_view utf8) {
+    return std::ranges::count_if(utf8, [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+}
 
 class Commands : public ::testing::Test {
 protected:
@@ -32,6 +39,28 @@ TEST_F(Commands, InputsOfOneProjectLoadIntoAnother) {
     EXPECT_EQ(succeeds({"get", "AB0016"}), "110\n");
     succeeds({"load", "saved.txt"});
     EXPECT_EQ(succeeds({"inputs"}), inputs);
+}
+
+TEST_F(Commands, TheReadmesCommandsGiveEachSampleAProjectOfItsOwn) {
+    const std::string readme = read_required_file(SOURCE_DIR "/README.md");
+    constexpr std::string_view prompt = "    ./run ";
+    int commands = 0;
+    for (std::string_view line : split_lines(readme)) {
+        if (!line.starts_with(prompt) || line.find('#') != line.npos) continue;
+        Arguments words;
+        for (auto word : std::views::split(line.substr(prompt.size()), ' '))
+            words.emplace_back(word.begin(), word.end());
+        succeeds(words);
+        ++commands;
+    }
+    EXPECT_EQ(commands, 8);
+    succeeds({"use", "d120"});
+    EXPECT_EQ(succeeds({"get", "AB0016"}), "120\n");
+    EXPECT_EQ(succeeds({"get", "AA0002"}), "1\n");
+    EXPECT_THAT(workspace.table("tep5"), HasSubstr("69.7"));
+    succeeds({"use", "vee8"});
+    EXPECT_EQ(succeeds({"get", "AB0015"}), "8\n");
+    EXPECT_EQ(succeeds({"get", "AA0002"}), "2\n");
 }
 
 TEST_F(Commands, InitOverwritesNothing) {
@@ -102,17 +131,82 @@ TEST_F(Commands, LoadAndShowLookInTheWorkspaceAndThenWhereTheyWereStarted) {
               "Нет файла \"absent.res\" в рабочем каталоге " + here + "\n");
 }
 
-TEST_F(Commands, CalcStopsAtTheFirstFailureAndSaysWhatIsOutOfDate) {
+TEST_F(Commands, ANameWithADotOrASlashMeansAFileWhereTheCommandWasStarted) {
+    ASSERT_TRUE(make_directory("inner"));
+    ASSERT_TRUE(make_directory("sub"));
+    succeeds({"-C", "inner", "init"});
+    replace_file("inner/my.txt", "AB0016 130\n");
+    replace_file("my.txt", "AB0016 125\n");
+    const std::string here = std::filesystem::current_path().string();
+    const std::string read_from = "Исходные данные прочитаны из файла ";
+
+    EXPECT_EQ(succeeds({"-C", "inner", "load", "./my.txt"}), read_from + here + "/my.txt в проект demo\n");
+    EXPECT_EQ(succeeds({"-C", "inner", "get", "AB0016"}), "125\n");
+    EXPECT_EQ(succeeds({"-C", "inner", "load", "my.txt"}), read_from + here + "/inner/my.txt в проект demo\n");
+    EXPECT_EQ(succeeds({"-C", "inner", "get", "AB0016"}), "130\n");
+    EXPECT_EQ(succeeds({"-C", "inner", "load", here + "/my.txt"}), read_from + here + "/my.txt в проект demo\n");
+    EXPECT_EQ(succeeds({"-C", "inner", "get", "AB0016"}), "125\n");
+
+    ASSERT_TRUE(change_directory("sub"));
+    const Outcome from_below = workspace.run("enginecalc", {"-C", "../inner", "load", "../my.txt"});
+    ASSERT_TRUE(change_directory(".."));
+    EXPECT_EQ(from_below.output, read_from + here + "/my.txt в проект demo\n");
+
+    remove_file("my.txt");
+    EXPECT_EQ(workspace.refusal("enginecalc -C inner load ./my.txt"),
+              "Нет файла \"./my.txt\" в каталоге " + here + "\n");
+    EXPECT_EQ(workspace.refusal("enginecalc -C inner show ../my.txt"),
+              "Нет файла \"../my.txt\" в каталоге " + here + "\n");
+    EXPECT_EQ(succeeds({"-C", "inner", "get", "AB0016"}), "125\n");
+}
+
+TEST_F(Commands, AGoneOrDamagedProjectIsNamedWithTheWayToAnother) {
+    succeeds({"new", "gone"});
+    const char* files[] = {"workfile/gonefile.dat", "workfile/gonefile.cfg"};
+    for (const bool damaged : {false, true}) {
+        for (const char* file : files) damaged ? replace_file(file, std::string(300, '\xB7')) : remove_file(file);
+        for (std::string words : {"inputs", "get AB0016", "set AB0016 120", "load engines/diesel-v8.txt", "calc"}) {
+            const std::string message = workspace.refusal("enginecalc " + words);
+            EXPECT_THAT(message, HasSubstr(damaged ? "workfile/gonefile.cfg: файл поврежден"
+                                                   : "Нет проекта gone: нет файла workfile/gonefile.dat\n"));
+            EXPECT_THAT(message, HasSubstr("\nВыбрать другой проект: enginecalc use КЛЮЧ; создать новый: enginecalc "
+                                           "new КЛЮЧ\n"))
+                << words;
+            // The damage itself is told as the index check words it.
+            const std::size_t longest = damaged ? 120 : 80;
+            for (std::string_view line : split_lines(message)) EXPECT_LE(columns(line), longest) << line;
+        }
+    }
+    succeeds({"use", "demo"});
+    EXPECT_EQ(succeeds({"get", "AB0016"}), "110\n");
+}
+
+TEST_F(Commands, CalcStopsAtTheFirstFailureAndListsTheTablesThatAreOutOfDate) {
     // More cylinders than the suite calculates stop the first program, not one half-way.
     for (const auto& [id, value] : {std::pair{"AB0016", 0}, {"AB0015", 13}}) {
         workspace.set(Identifier(id), static_cast<float>(value));
         const std::string output = workspace.refusal("enginecalc calc");
         EXPECT_THAT(output, HasSubstr(std::string(id) + " = " + std::to_string(value)));
-        EXPECT_THAT(output, HasSubstr("Устарели таблицы: result/demoAB.res result/demoed.res"));
+        EXPECT_THAT(output, ::testing::EndsWith("\nРасчет techspec не выполнен.\n")) << "there is no table yet";
         EXPECT_THAT(output, Not(HasSubstr("valvedyn")));
         EXPECT_THAT(list_directory("result"), ::testing::IsEmpty());
         workspace.load_engine("diesel-i4");
     }
+
+    workspace.calculate_all();
+    remove_file("result/demovsh.res");
+    workspace.set("AB0016", 0);
+    const std::string output = workspace.refusal("enginecalc calc");
+    EXPECT_THAT(output, HasSubstr("Расчет techspec не выполнен. Устарели таблицы:\n  result/demoAB.res\n"
+                                  "  result/demoed.res\n"));
+    EXPECT_THAT(output, HasSubstr("\n  result/demofc.res\n"));
+    EXPECT_THAT(output, Not(HasSubstr("demovsh")));
+    std::size_t tables = 0;
+    for (std::string_view line : split_lines(output)) {
+        EXPECT_LE(columns(line), 80U) << line;
+        tables += line.starts_with("  result/") ? 1 : 0;
+    }
+    EXPECT_EQ(tables, list_directory("result").size());
 }
 
 TEST_F(Commands, AHalfMadeProjectIsRefusedByUseAndCompletedByNew) {

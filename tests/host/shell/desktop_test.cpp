@@ -137,5 +137,34 @@ TEST_F(Desktop, ClosingTheWindowLeavesNoScreenFile) {
     EXPECT_THAT(list_directory("."), ::testing::Each(Not(::testing::EndsWith(".bin"))));
 }
 
+TEST(DesktopOfAGoneProject, SaysWhyAndOpensTheProjectManager) {
+    const Workspace workspace;
+    for (const bool chosen : {true, false}) {
+        workspace.run("enginecalc", {"new", "gone"});
+        remove_file("workfile/gonefile.dat");
+        remove_file("workfile/gonefile.cfg");
+        ScreenDriver driver;
+        driver.start("enginecalc");
+        if (chosen) driver.picture().save("shell-gone-project");
+        EXPECT_TRUE(driver.shows("Нет проекта gone: нет файла workfile/gonefile.dat"));
+        EXPECT_TRUE(driver.shows("Нажмите любую клавишу, чтобы выбрать проект"));
+        driver.press(Key::space);
+        EXPECT_TRUE(driver.shows("Введите Ваш ключ к данным"));
+        if (chosen) {
+            driver.picture().save("shell-gone-kodex");
+            driver.type("demo");
+            driver.press({Key::enter, Key::enter});
+            EXPECT_TRUE(driver.shows("Проект: demo"));
+            EXPECT_EQ(read_file("workfile/workmoni.dat"), "demo");
+            driver.close_window();
+            EXPECT_EQ(driver.exit_code(), 0);
+        } else {
+            driver.press(Key::escape);
+            EXPECT_EQ(driver.exit_code(), 2);
+            EXPECT_THAT(driver.output(), HasSubstr("Нет проекта gone"));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace enginecalc::shell

@@ -5,7 +5,9 @@
 
 #include "calc/frame/catalogue.hpp"
 #include "platform/directories.hpp"
+#include "platform/paths.hpp"
 #include "platform/text.hpp"
+#include "tests/support/screen_driver.hpp"
 #include "tests/support/workspace.hpp"
 
 namespace enginecalc {
@@ -55,6 +57,42 @@ TEST(Programs, TheShellsHelpListsTheCalculationsThatItRuns) {
     for (const Calculation& calculation : calculations) {
         EXPECT_THAT(usage, HasSubstr("\n  " + std::string(calculation.name) + ' ')) << calculation.name;
     }
+}
+
+TEST(Programs, OutsideAWorkspaceNameTheCommandThatMakesOneAndAskNothing) {
+    const Workspace workspace;
+    ASSERT_TRUE(make_directory("elsewhere"));
+    ASSERT_TRUE(change_directory("elsewhere"));
+    constexpr std::string_view init = "рабочий каталог создает команда enginecalc init\n";
+
+    std::vector<std::pair<std::string, Arguments>> commands = {{"arrayshow", {"AB0016"}},
+                                                               {"arraydump", {"AB0016", "AB0017", "out.txt"}}};
+    for (const Calculation& calculation : calculations) {
+        const bool takes_regime = calculation.regimes == Regimes::one_per_run;
+        commands.push_back({std::string(calculation.name), takes_regime ? Arguments{"1"} : Arguments{}});
+    }
+    for (const auto& [name, arguments] : commands) {
+        const Outcome outcome = workspace.run(name, arguments);
+        EXPECT_EQ(outcome.exit_code, 2) << name;
+        EXPECT_THAT(outcome.output, HasSubstr(init)) << name;
+    }
+
+    const std::pair<std::string, Arguments> windows[] = {
+        {"kodex", {}},
+        {"kodex", {"2"}},
+        {"plotex", {"/mVGA"}},
+        {"resview", {"1", "menu\\results.cfg"}},
+        {"resprint", {"1", "print\\vyvod.cfg", "0", "result\\****AB.res", "0", "0"}},
+        {"dataprint", {"1", "print\\dataprint.cfg", "0001:0000", "0001:0000"}},
+    };
+    for (const auto& [name, arguments] : windows) {
+        ScreenDriver driver;
+        driver.start(name, arguments);
+        EXPECT_EQ(driver.exit_code(), 2) << name << ": it ends without waiting";
+        EXPECT_THAT(driver.output(), HasSubstr(init)) << name;
+    }
+    EXPECT_THAT(list_directory("."), ::testing::IsEmpty());
+    ASSERT_TRUE(change_directory(".."));
 }
 
 }  // namespace

@@ -185,17 +185,22 @@ TEST(DamagedFile, EndsTheProgramWithAMessage) {
     };
     using namespace std::string_literals;
     const Case cases[] = {
-        {"workfile/workmoni.dat", std::nullopt, "Нарушена конфигурация системы workfile/workmoni.dat"},
+        {"workfile/workmoni.dat", std::nullopt,
+         "Нарушена конфигурация системы workfile/workmoni.dat; рабочий каталог создает команда enginecalc init"},
         {"workfile/workmoni.dat", "dem", "недопустимый ключ"},
         {"workfile/workmoni.dat", "../x", "недопустимый ключ"},
         {"workfile/workmoni.dat", "de\nm", "недопустимый ключ"},
-        {"workfile/workmoni.dat", "nonesuch", "Нарушена конфигурация системы workfile/nonefile.dat"},
+        {"workfile/workmoni.dat", "nonesuch",
+         "Нет проекта none: нет файла workfile/nonefile.dat\n"
+         "Выбрать другой проект: enginecalc use КЛЮЧ; создать новый: enginecalc new КЛЮЧ\n"},
         {directory_file, std::nullopt, "Нарушена конфигурация системы workfile/demofile.cfg"},
         {directory_file, "AB0001f\0\xFF\xFF\0\0\0\0\0\0\0\0"s, "AB0001"},
         {directory_file, "AB0001f\0\1\0\xFF\xFF\xFF\xFF\0\0\0\0"s, "AB0001"},
         {directory_file, "AB0001f\0\2\0\0\0\0\0\0\0\0\0"s, "AB0001"},
         {directory_file, "AB0001d\0\1\0\0\0\0\0\0\0\0\0"s, "AB0001"},
         {directory_file, "AB0001?\0\1\0\0\0\0\0\0\0\0\0"s, "AB0001"},
+        {directory_file, "\xFF\xFE garbage \x01\x02"s,
+         "поврежден, в файле значений больше данных, чем в нем записей\nВыбрать другой проект: enginecalc use"},
         {value_file, "cut", "MOUSE "},
         {"monitor/workfile.cfg", std::nullopt, "Нарушена конфигурация системы monitor/workfile.cfg"},
         {"monitor/workfile.cfg", "torn", "В системе отсутствует идентификатор AB0001"},

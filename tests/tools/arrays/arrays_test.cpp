@@ -29,8 +29,9 @@ TEST(Arrayshow, PrintsTheFirst360Values) {
 TEST(ArrayTools, FailWithACodeOfTheirOwn) {
     const Workspace workspace;
     const std::pair<const char*, const char*> cases[] = {
-        {"arrayshow", "Unknow arguments"},
-        {"arraydump PIN100 PIN101", "Unknow arguments"},
+        {"arrayshow", "Не хватает аргументов\n\narrayshow СПИСОК: выводит"},
+        {"arrayshow PIN100 PIN101", "Лишний аргумент \"PIN101\"\n\narrayshow СПИСОК: выводит"},
+        {"arraydump PIN100 PIN101", "Не хватает аргументов\n\narraydump СПИСОК СПИСОК ФАЙЛ: записывает"},
         {"arrayshow NOSUCH", "отсутствует идентификатор NOSUCH"},
         {"arrayshow RSS110", "RSS110"},
         {"arraydump PIN100PIN101 PIN100 out.txt", "PIN101"},

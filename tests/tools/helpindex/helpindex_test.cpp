@@ -15,7 +15,10 @@ TEST(Helpindex, ReplacesTheIndexWithThePositionsOfTheMarks) {
 
 TEST(Helpindex, TouchesNothingWithoutAText) {
     const Workspace workspace;
-    EXPECT_EQ(workspace.refusal("helpindex"), "Неправильный запуск программы\n");
+    for (const char* command : {"helpindex", "helpindex a b"}) {
+        EXPECT_THAT(workspace.refusal(command),
+                    ::testing::StartsWith("Неправильный запуск программы\n\nhelpindex ИМЯ: строит указатель"));
+    }
     EXPECT_THAT(workspace.refusal("helpindex absent"), HasSubstr("absent.txt"));
     EXPECT_FALSE(file_exists("absent.cmd"));
 }

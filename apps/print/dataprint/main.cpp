@@ -69,8 +69,9 @@ PrintOutcome print_input_tables(PrintDesk& desk, const Request& request, PrintKi
 int run(const Arguments& arguments) {
     if (arguments.size() < 4) throw wrong_start(look.call);
     const Request request{pointer_argument(arguments[2]), pointer_argument(arguments[3])};
-    run_print_menu(arguments, look,
-                   [&](PrintDesk& desk, int kind) { return print_input_tables(desk, request, static_cast<PrintKind>(kind)); });
+    run_print_menu(arguments, look, [&](PrintDesk& desk, int kind) {
+        return print_input_tables(desk, request, static_cast<PrintKind>(kind));
+    });
     return 0;
 }
 

@@ -72,8 +72,9 @@ int run(const Arguments& arguments) {
     if (arguments.size() < 6) throw wrong_start(look.call);
     const Request request{
         number_argument(arguments[2]), arguments[3], {number_argument(arguments[4]), number_argument(arguments[5])}};
-    run_print_menu(arguments, look,
-                   [&](PrintDesk& desk, int kind) { return print_result_table(desk, request, static_cast<TablePart>(kind)); });
+    run_print_menu(arguments, look, [&](PrintDesk& desk, int kind) {
+        return print_result_table(desk, request, static_cast<TablePart>(kind));
+    });
     return 0;
 }
 

@@ -59,7 +59,10 @@ void Input::delay(std::chrono::milliseconds time) {
 }
 
 void Input::leave_if_closed() const {
-    if (told_to_stop() || !screen_.is_shown()) throw WindowClosed{};
+    if (told_to_stop()) throw WindowClosed{};
+    if (screen_.is_shown()) return;
+    if (window_lost()) throw Failure("Связь с дисплеем потеряна: окно закрылось", 1);
+    throw WindowClosed{};
 }
 
 }  // namespace enginecalc

@@ -61,6 +61,10 @@ std::string program_path(std::string_view name) {
     return sibling_program(lower_case_utf8(name.substr(name.find_last_of("/\\") + 1)));
 }
 
+bool is_executable(const std::string& path) {
+    return is_program(path) && access(path.c_str(), X_OK) == 0;
+}
+
 std::string native_name(std::string_view name) {
     std::string native(name);
     std::ranges::replace(native, '\\', '/');

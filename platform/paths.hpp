@@ -13,6 +13,9 @@ std::string real_path(std::string_view name);
 /// "help\help.exe" is help/help in the workspace if that exists, otherwise help beside the running program.
 std::string program_path(std::string_view name);
 
+/// Whether this process may run the file at a real path.
+bool is_executable(const std::string& path);
+
 /// The name as it is written on this system, with "/" between directories: for messages.
 std::string native_name(std::string_view name);
 

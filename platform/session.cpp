@@ -11,13 +11,13 @@ namespace {
 
 std::optional<SharedScreen> screen;
 std::optional<Child> display;
-volatile std::sig_atomic_t stop_signal = 0;
+volatile std::sig_atomic_t received_signal = 0;
 
 /// These signals interrupt the next wait instead of killing the program, so that it can remove its temporary files.
 void catch_stop_signals() {
     struct sigaction action {};
     action.sa_handler = [](int number) {
-        stop_signal = number;
+        received_signal = number;
         pass_on_signal(number);
     };
     for (int number : {SIGINT, SIGTERM, SIGHUP}) sigaction(number, &action, nullptr);
@@ -56,7 +56,16 @@ SharedScreen* joined_screen() {
 }
 
 bool told_to_stop() {
-    return stop_signal != 0;
+    return received_signal != 0;
+}
+
+int stop_signal() {
+    return received_signal;
+}
+
+bool window_lost() {
+    const std::optional<int> code = display ? display->exit_code() : std::nullopt;
+    return code.has_value() && *code != 0;
 }
 
 }  // namespace enginecalc

@@ -20,4 +20,10 @@ SharedScreen* joined_screen();
 /// Whether an interactive program has received a signal to end.
 bool told_to_stop();
 
+/// The number of that signal; 0 if none came.
+int stop_signal();
+
+/// Whether the window that this program opened went away because `display` failed, not because it was closed.
+bool window_lost();
+
 }  // namespace enginecalc

@@ -31,7 +31,8 @@ void draw_question(Screen& screen, Rect window, BufferDialog::Moment moment, con
         filled,
         "Вы хотите вывести буфер на устройство вывода?"_cp,
         "Если \" Нет \", то будет сохранен текущий "_cp,
-        "буфер и начато заполнение нового."_cp,
+        // " Нет " keeps the page: before printing the tables go on it, after printing the next print does.
+        found ? "буфер и печать продолжится на нем."_cp : "буфер: его продолжит следующая печать."_cp,
     };
     for (int row = 2; const std::string_view line : lines) write_in(screen, window, {3, row++}, line);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/code_page.hpp"
 #include "ui/kit/boxes.hpp"
 #include "ui/kit/menu_desk.hpp"
 
@@ -10,6 +11,7 @@ struct PrinterLook {
     GlyphSet glyphs;
     std::string_view exit_caption;
     MessageSize message_size;
+    std::string_view call;  ///< the program's name and what its arguments stand for, UTF-8
 };
 
 /// The screen of a running printer.
@@ -22,7 +24,12 @@ public:
                    {.exit_caption = look.exit_caption, .exit_topic = 23, .escape_press = press_time}),
           message_size_(look.message_size) {}
 
-    void show_message(Message message) { message_box(screen, mouse, message, message_size_); }
+    /// `details` in UTF-8.
+    void show_message(Message message, const std::vector<std::string>& details = {}) {
+        std::vector<std::string> lines;
+        for (const std::string& detail : details) lines.push_back(to_font_codes(detail));
+        message_box(screen, mouse, message, message_size_, lines);
+    }
 
 private:
     MessageSize message_size_;

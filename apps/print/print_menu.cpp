@@ -8,6 +8,14 @@
 namespace enginecalc::printing {
 namespace {
 
+/// Pages that the printer took need no words; those in files are named.
+std::vector<std::string> where_pages_went(const PrintOutcome& outcome) {
+    const std::vector<std::string>& files = outcome.list_files;
+    if (files.empty()) return {};
+    if (files.size() == 1) return {"Страница записана в файл", files.front()};
+    return {"Страницы записаны в файлы", files.front() + (files.size() == 2 ? ", " : " ... ") + files.back()};
+}
+
 class PrintMenu : public MenuTree {
 public:
     PrintMenu(PrintDesk& print_desk, const PrintKinds& print)
@@ -25,8 +33,8 @@ private:
             panel.activate();
         } else if (leaf.keyword == Keyword::print) {
             panel.deactivate();
-            print_(print_desk_, leaf.first_item);
-            print_desk_.show_message(Message::output_finished);
+            const PrintOutcome outcome = print_(print_desk_, leaf.first_item);
+            if (outcome.sent_anything()) print_desk_.show_message(Message::output_finished, where_pages_went(outcome));
             panel.activate();
         }
     }
@@ -37,14 +45,15 @@ private:
 
 }  // namespace
 
-Failure wrong_start() {
-    return Failure("Ошибка запуска программы\n\nДля продолжения нажмите любую клавишу\n\n", Failure::default_exit_code,
-                   Then::wait_for_key);
+Failure wrong_start(std::string_view call) {
+    const std::string_view program = call.substr(0, call.find(' '));
+    return Failure("Ошибка запуска программы\nЗапуск: " + std::string(call) + "\nПодробнее: " + std::string(program) +
+                   " --help");
 }
 
 void run_print_menu(const Arguments& arguments, const PrinterLook& look, const PrintKinds& print) {
     const std::optional<GraphicsStart> start = parse_graphics_start(arguments.at(0));
-    if (!start) throw wrong_start();
+    if (!start) throw wrong_start(look.call);
     require_workspace();
 
     run_with_graphics(*start, look.glyphs, [&](Screen& screen) {

@@ -4,15 +4,16 @@
 #include <functional>
 
 #include "apps/print/print_desk.hpp"
+#include "apps/print/print_run.hpp"
 #include "platform/failure.hpp"
 
 namespace enginecalc::printing {
 
-/// For a command line that a printer cannot use.
-Failure wrong_start();
+/// For a command line that a printer cannot use; `call` is the line that it takes, as `PrinterLook::call`.
+Failure wrong_start(std::string_view call);
 
 /// Runs the print kind that a "print" leaf names; a kind of the other printer prints nothing.
-using PrintKinds = std::function<void(PrintDesk&, int kind)>;
+using PrintKinds = std::function<PrintOutcome(PrintDesk&, int kind)>;
 
 /// Starts graphics as the first argument says, and runs the menu that the second names until the user leaves it.
 void run_print_menu(const Arguments& arguments, const PrinterLook& look, const PrintKinds& print);

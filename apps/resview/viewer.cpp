@@ -2,7 +2,6 @@
 
 #include "apps/resview/table_view.hpp"
 #include "platform/format.hpp"
-#include "platform/memory.hpp"
 #include "ui/kit/layout.hpp"
 
 namespace enginecalc::resview {
@@ -21,7 +20,6 @@ Viewer::~Viewer() {
 
 void Viewer::run_main_screen() {
     draw_main_frame();
-    show_free_memory();
     run();
 }
 
@@ -47,13 +45,6 @@ void Viewer::draw_main_frame() {
     constexpr std::string_view title = "Просмотр результатов расчета"_cp;
     write_at(screen_, {(screen_.MaxX() - screen_.text.vemo_textwidth(title)) / 2, bar_foot - 2}, title,
              Colour::light_green);
-}
-
-void Viewer::show_free_memory() {
-    const int width = screen_.text.cell_width();
-    const int height = screen_.text.vemo_textheight();
-    screen_.raster.bar({72 * width, 2 * height, 78 * width, 3 * height}, Colour::cyan);
-    write_in(screen_, screen_.bounds(), {60, 3}, format("Free memory  %d", free_far_heap()), Colour::light_green);
 }
 
 /// Yellow runs through all the shades.

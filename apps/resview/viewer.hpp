@@ -22,11 +22,9 @@ public:
 
 private:
     void run_leaf(MenuPanel& panel, const MenuRecord& leaf) override;
-    void after_item() override { show_free_memory(); }
     Event wait_in_panel() override;
 
     void draw_main_frame();
-    void show_free_memory();
     void advance_palette();
     void spawn_program(MenuPanel& panel, const MenuRecord& leaf);
     void show_table(MenuPanel& panel, const MenuRecord& leaf);

@@ -1,5 +1,8 @@
 #include "host/display/window.hpp"
 
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include <string_view>
 
 #include "host/display/quiet_libraries.hpp"
@@ -39,6 +42,16 @@ int first_magnification(VideoMode mode) {
     return std::max(1, std::min(desktop.w / mode.width, desktop.h * 19 / 20 / mode.height));
 }
 
+/// A lost X connection would end this program with the X library's own words. The program that opened the window
+/// sees the failed exit instead and says what happened in the suite's.
+void end_quietly_when_x_is_lost() {
+    using IoErrorHandler = int (*)(void* x_display);
+    using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
+    // SDL has loaded the X library; the suite is not linked with it.
+    const auto set_handler = reinterpret_cast<SetIoErrorHandler>(dlsym(RTLD_DEFAULT, "XSetIOErrorHandler"));
+    if (set_handler != nullptr) set_handler([](void*) -> int { _exit(Failure::default_exit_code); });
+}
+
 std::uint32_t* row_of(SDL_Surface& surface, int y) {
     return reinterpret_cast<std::uint32_t*>(static_cast<char*>(surface.pixels) + y * surface.pitch);
 }
@@ -57,6 +70,7 @@ Window::Window(const ScreenBlock& block) : block_(block) {
         return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     }();
     if (!started || is_invisible(SDL_GetCurrentVideoDriver())) fail_quietly();
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") end_quietly_when_x_is_lost();
 
     const int scale = first_magnification(block.mode);
     window_.reset(SDL_CreateWindow("Enginecalc", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

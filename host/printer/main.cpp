@@ -2,6 +2,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "kit/screen/program.hpp"
 #include "platform/code_page.hpp"
 #include "platform/failure.hpp"
@@ -17,9 +19,13 @@ constexpr std::string_view usage = R"(printer 2 СТРАНИЦА: печатае
 например print/demoprn.prn. Свою программу печати можно положить
 в каталог print/ рабочего каталога под именем printer: тогда запускают ее.
 
-Код завершения: 0 - страница напечатана (код lp), иначе - нет.
+Код завершения: 0 - страница напечатана; иначе не напечатана: 127 - нет
+программы lp, 2 - другая ошибка, прочие - код lp.
 Сообщения об ошибках идут в стандартный поток ошибок.
 )";
+
+/// As a command interpreter says that a command was not found.
+constexpr int no_lp = 127;
 
 std::string printable_text(std::string_view page) {
     std::string text;
@@ -39,6 +45,7 @@ int print_page(const Arguments& arguments) {
 
     // At 12 characters to the inch the 80 columns of the frame fit an A4 sheet.
     if (make_standard_input(printable_text(page))) execlp("lp", "lp", "-o", "cpi=12", nullptr);
+    if (errno == ENOENT) throw Failure("Нет программы печати lp", no_lp);
     throw Failure("Не могу запустить программу печати lp");
 }
 

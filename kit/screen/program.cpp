@@ -50,11 +50,9 @@ int ended_by(const Failure& failure, int normal_exit_code) {
     return distinct ? failure.exit_code() : Failure::default_exit_code;
 }
 
-}  // namespace
-
-int run_program(int argc, char** argv, std::string_view usage, const std::function<int(const Arguments&)>& body,
-                int normal_exit_code) {
-    const Arguments arguments(argv + std::min(argc, 1), argv + argc);
+/// The exit code of the body, or of its failure.
+int run_body(const Arguments& arguments, std::string_view usage, const std::function<int(const Arguments&)>& body,
+             int normal_exit_code) {
     try {
         if (asks_for_help(arguments)) {
             print(std::string(usage) + (usage.ends_with('\n') ? "" : "\n"));
@@ -72,6 +70,15 @@ int run_program(int argc, char** argv, std::string_view usage, const std::functi
         report(Failure(std::string("Внутренняя ошибка программы: ") + error.what()));
     }
     return Failure::default_exit_code;
+}
+
+}  // namespace
+
+int run_program(int argc, char** argv, std::string_view usage, const std::function<int(const Arguments&)>& body,
+                int normal_exit_code) {
+    const int exit_code = run_body(Arguments(argv + std::min(argc, 1), argv + argc), usage, body, normal_exit_code);
+    // As a program that the signal had killed, but with its temporary files removed.
+    return told_to_stop() ? 128 + stop_signal() : exit_code;
 }
 
 void draw_failure(ScreenBlock& block, std::string_view message) {

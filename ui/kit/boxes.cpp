@@ -57,11 +57,28 @@ MessageLayout layout_of(const Screen& screen, MessageSize size) {
     return {box, box, 5, screen_fraction(screen, 0.35, 0.56, 0.65, 0.64)};
 }
 
-void draw_message(Screen& screen, const MessageLayout& layout, const BoxLine& line) {
+/// Room for the details, between the message and the exit button.
+MessageLayout with_details(const Screen& screen, MessageLayout layout, int lines) {
+    const int height = lines * screen.text.vemo_textheight();
+    layout.box.y2 += height;
+    layout.text_area.y2 += height;
+    layout.exit_row += lines;
+    layout.exit_button.y1 += height;
+    layout.exit_button.y2 += height;
+    return layout;
+}
+
+void draw_message(Screen& screen, const MessageLayout& layout, const BoxLine& line,
+                  std::span<const std::string> details) {
     screen.frames.setram(grey_frames);
     screen.frames.setram({.fill = true});
     screen.frames.draw_ramka(layout.box, Relief::raised);
     write_in(screen, layout.text_area, line.cell, line.text, line.colour);
+    const int cell_width = screen.text.cell_width();
+    for (int row = line.cell.row + 1; const std::string& detail : details) {
+        const int left = layout.box.x1 + (layout.box.width() - cell_width * static_cast<int>(detail.size())) / 2;
+        write_in(screen, layout.text_area, {(left - layout.text_area.x1) / cell_width + 1, row++}, detail, line.colour);
+    }
     write_in(screen, layout.text_area, {14, layout.exit_row}, "Выход  - Любая клавиша"_cp);
     screen.frames.setram({.fill = false});
     screen.frames.draw_ramka(layout.exit_button, Relief::raised);
@@ -80,11 +97,12 @@ void warning(Screen& screen, Warning kind) {
     screen.raster.put_image(box.top_left(), under);
 }
 
-void message_box(Screen& screen, Mouse& mouse, Message message, MessageSize size) {
-    const MessageLayout layout = layout_of(screen, size);
+void message_box(Screen& screen, Mouse& mouse, Message message, MessageSize size,
+                 std::span<const std::string> details) {
+    const MessageLayout layout = with_details(screen, layout_of(screen, size), static_cast<int>(details.size()));
     const SavedArea under = save_rect(screen, layout.box, "warbutt.bin");
     screen.raster.reset_viewport();
-    draw_message(screen, layout, line_of(message));
+    draw_message(screen, layout, line_of(message), details);
 
     wait_for_acknowledgement(screen, mouse, layout.exit_button, left_button | right_button);
 

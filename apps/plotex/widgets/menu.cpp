@@ -9,9 +9,10 @@ constexpr int general_topic = 1;
 
 }  // namespace
 
-MyKey& MyMenu::add_help_key() {
+MyKey& MyMenu::add_help_key(bool in_bar) {
     MyKey& key = add_key({2, 94, 2}, "F1-Помощь"_cp, {3, help_wanted, Key::f1});
     HelpKey = &key;
+    help_key_takes_focus_ = in_bar;
     return key;
 }
 
@@ -24,7 +25,7 @@ void MyMenu::link_column(const std::vector<MyObject*>& column) {
 }
 
 int MyMenu::Input() {
-    if (!entries_[active].ptr->takes_focus()) step_focus(1);
+    if (!takes_keyboard_focus(active)) step_focus(1);
     for (const MenuStruct& entry : entries_) entry.ptr->Show();
     for (;;) {
         ReActive();
@@ -51,8 +52,12 @@ void MyMenu::ReActive() {
 }
 
 int MyMenu::press(std::size_t index) {
-    active = index;
-    ReActive();
+    // The focus stays where it was when the help key is pressed that it cannot reach; a focused edit field, made
+    // active again, would take the next key.
+    if (takes_keyboard_focus(index)) {
+        active = index;
+        ReActive();
+    }
     entries_[index].ptr->Press();
     return entries_[index].role.ret;
 }
@@ -67,8 +72,8 @@ std::optional<int> MyMenu::on_key(Key key) {
         case Key::left: step_focus(-1); break;
         case Key::right:
         case Key::tab: step_focus(1); break;
-        case Key::up: focus_on(on_help_key ? first_column_.back() : focused.Up); break;
-        case Key::down: focus_on(on_help_key ? first_column_.front() : focused.Dn); break;
+        case Key::up: focus_on(on_help_key ? column_end(false) : focused.Up, column_end(false)); break;
+        case Key::down: focus_on(on_help_key ? column_end(true) : focused.Dn, column_end(true)); break;
         default:
             for (std::size_t index = 0; index < entries_.size(); ++index) {
                 if (entries_[index].role.hot_key == key) return press(index);
@@ -98,14 +103,28 @@ std::optional<int> MyMenu::on_click(const Event& event) {
     return dismissed;
 }
 
-void MyMenu::step_focus(int direction) {
-    do {
-        active = (active + entries_.size() + direction) % entries_.size();
-    } while (!entries_[active].ptr->takes_focus());
+bool MyMenu::takes_keyboard_focus(std::size_t index) const {
+    const MyObject* widget = entries_[index].ptr.get();
+    return widget->takes_focus() && (widget != HelpKey || help_key_takes_focus_);
 }
 
-void MyMenu::focus_on(const MyObject* widget) {
-    active = index_of(widget != nullptr ? widget : HelpKey);
+void MyMenu::step_focus(int direction) {
+    const std::size_t start = active;
+    do {
+        active = (active + entries_.size() + direction) % entries_.size();
+    } while (!takes_keyboard_focus(active) && active != start);
+}
+
+MyObject* MyMenu::column_end(bool top) const {
+    if (first_column_.empty()) return nullptr;
+    return top ? first_column_.front() : first_column_.back();
+}
+
+void MyMenu::focus_on(const MyObject* widget, const MyObject* past_the_help_key) {
+    if (widget == nullptr) widget = help_key_takes_focus_ ? HelpKey : past_the_help_key;
+    if (const std::size_t index = index_of(widget); index < entries_.size() && takes_keyboard_focus(index)) {
+        active = index;
+    }
 }
 
 std::size_t MyMenu::index_of(const MyObject* widget) const {

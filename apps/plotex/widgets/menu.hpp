@@ -34,11 +34,13 @@ public:
 
     MyKey& add_key(Place place, std::string_view caption, Role role) { return add<MyKey>(role, place, caption); }
     MyText& add_text(Place place, std::string_view text) { return add<MyText>({}, place, text); }
-    /// "F1-Помощь", at its place at the top of the screen.
-    MyKey& add_help_key();
+    /// "F1-Помощь", at its place at the top of the screen. Outside the bar, where it stands apart from the widgets
+    /// around it, it answers F1 and clicks but takes no focus from the keyboard, which would seem to mark nothing.
+    MyKey& add_help_key(bool in_bar = true);
 
     /// Up and Down move along the column; a link that a widget has already stays. Where a widget has none, they lead
-    /// to the help key, which itself leads to the ends of the first column.
+    /// to the help key, which itself leads to the ends of the first column; where it takes no focus, they lead there
+    /// directly.
     void link_column(const std::vector<MyObject*>& column);
 
     /// A click beside every widget is left for the next reader.
@@ -63,13 +65,18 @@ private:
     int press(std::size_t index);
     std::optional<int> on_key(Key key);
     std::optional<int> on_click(const Event& event);
+    bool takes_keyboard_focus(std::size_t index) const;
     void step_focus(int direction);
-    void focus_on(const MyObject* widget);
+    /// The first column's top or bottom widget; null without a column.
+    MyObject* column_end(bool top) const;
+    /// Where `widget` is null: the help key, or where that takes no focus, the widget that it would lead to.
+    void focus_on(const MyObject* widget, const MyObject* past_the_help_key);
     std::size_t index_of(const MyObject* widget) const;
 
     std::vector<MenuStruct> entries_;
     std::vector<MyObject*> first_column_;
     MyObject* HelpKey = nullptr;
+    bool help_key_takes_focus_ = true;
     std::size_t active = 0;  ///< the entry with the focus; it is kept from one `Input` to the next
 };
 

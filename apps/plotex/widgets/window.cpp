@@ -21,7 +21,7 @@ int MyWindow::run(const std::function<void(int)>& while_open) {
         frame_ = bounds().inset(-10);
         frame_.sy -= 30;
         frame_.ex = std::max(frame_.ex, frame_.sx + width_of(Title) + 20);
-        add_help_key();
+        add_help_key(false);
     }
     const auto saved = desk.stack.PushScreen(frame_.inset(-5));
     paint_field(desk.screen, frame_, Colour::light_grey, 2);

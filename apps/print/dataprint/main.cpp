@@ -20,7 +20,8 @@ constexpr std::string_view usage = R"(dataprint ЗАПУСК МЕНЮ СПИСО
 2 - ошибка.
 Сообщения об ошибках идут в стандартный поток ошибок.
 )";
-constexpr PrinterLook look{GlyphSet::smallest, "       Alt/x - Выход       "_cp, MessageSize::compact};
+constexpr PrinterLook look{GlyphSet::smallest, "       Alt/x - Выход       "_cp, MessageSize::compact,
+                           "dataprint ЗАПУСК МЕНЮ СПИСОК ТАБЛИЦА"};
 
 enum class PrintKind { user_input = 1, all_tables = 3, current_table = 5 };
 
@@ -31,7 +32,7 @@ struct Request {
 
 FarPointer pointer_argument(std::string_view text) {
     const std::optional<FarPointer> pointer = parse_far_pointer(text);
-    if (!pointer) throw wrong_start();
+    if (!pointer) throw wrong_start(look.call);
     return *pointer;
 }
 
@@ -40,18 +41,21 @@ bool is_printed(const InputTable& table, PrintKind kind) {
     return kind == PrintKind::user_input ? has_user_input(table) : table.layout != TableLayout::unknown;
 }
 
-void print_input_tables(PrintDesk& desk, const Request& request, PrintKind kind) {
-    if (kind != PrintKind::user_input && kind != PrintKind::all_tables && kind != PrintKind::current_table) return;
+PrintOutcome print_input_tables(PrintDesk& desk, const Request& request, PrintKind kind) {
+    if (kind != PrintKind::user_input && kind != PrintKind::all_tables && kind != PrintKind::current_table) return {};
     const std::span<char> memory = desk.screen.block.memory;
     std::vector<FarPointer> records = kind == PrintKind::all_tables ? read_table_list(memory, request.table_list)
                                                                     : std::vector{request.current_table};
     std::erase_if(records, [&](FarPointer record) { return !is_printed(read_input_table(memory, record), kind); });
-    if (records.empty()) return show_nothing_to_print(desk);
+    if (records.empty()) {
+        show_nothing_to_print(desk);
+        return {};
+    }
 
     const bool user_input = kind == PrintKind::user_input;
     const RunMessages messages{user_input ? "Нарушен состав системы print1 handle"
                                           : "Нарушен состав системы print5 handle"};
-    print_tables(desk, messages, [&](const Page& page) {
+    return print_tables(desk, messages, [&](const Page& page) {
         std::vector<PagedTable> tables;
         for (const FarPointer record : records) {
             cut_column_headers(memory, record);
@@ -63,10 +67,11 @@ void print_input_tables(PrintDesk& desk, const Request& request, PrintKind kind)
 }
 
 int run(const Arguments& arguments) {
-    if (arguments.size() < 4) throw wrong_start();
+    if (arguments.size() < 4) throw wrong_start(look.call);
     const Request request{pointer_argument(arguments[2]), pointer_argument(arguments[3])};
-    run_print_menu(arguments, look,
-                   [&](PrintDesk& desk, int kind) { print_input_tables(desk, request, static_cast<PrintKind>(kind)); });
+    run_print_menu(arguments, look, [&](PrintDesk& desk, int kind) {
+        return print_input_tables(desk, request, static_cast<PrintKind>(kind));
+    });
     return 0;
 }
 

@@ -21,7 +21,8 @@ print/КЛЮЧprn.prn и отдает программе печати или п�
 2 - ошибка.
 Сообщения об ошибках идут в стандартный поток ошибок.
 )";
-constexpr PrinterLook look{GlyphSet::standard, "Alt/x - Выход"_cp, MessageSize::regular};
+constexpr PrinterLook look{GlyphSet::standard, "Alt/x - Выход"_cp, MessageSize::regular,
+                           "resprint ЗАПУСК МЕНЮ ТАБЛИЦА ФАЙЛ ПЕРВАЯ ПОСЛЕДНЯЯ"};
 
 struct Request {
     int table_index;
@@ -57,22 +58,23 @@ ResultTable read_table(const Request& request, TablePart part, const DataKey& ke
         Failure::default_exit_code, Then::wait_for_key);
 }
 
-void print_result_table(PrintDesk& desk, const Request& request, TablePart part) {
-    if (part < TablePart::whole || part > TablePart::to_double_rule) return;
+PrintOutcome print_result_table(PrintDesk& desk, const Request& request, TablePart part) {
+    if (part < TablePart::whole || part > TablePart::to_double_rule) return {};
     const RunMessages messages = part == TablePart::marked_block
                                      ? RunMessages{"Нарушен состав системы printtable handle"}
                                      : RunMessages{"Cannot open workmoni", "Cannot open prn.prn"};
     const ResultTable table = read_table(request, part, current_key(messages));
-    print_tables(desk, messages,
-                 [&](const Page& page) { return std::vector{lay_out_result_table(table, page.sheet())}; });
+    return print_tables(desk, messages,
+                        [&](const Page& page) { return std::vector{lay_out_result_table(table, page.sheet())}; });
 }
 
 int run(const Arguments& arguments) {
-    if (arguments.size() < 6) throw wrong_start();
+    if (arguments.size() < 6) throw wrong_start(look.call);
     const Request request{
         number_argument(arguments[2]), arguments[3], {number_argument(arguments[4]), number_argument(arguments[5])}};
-    run_print_menu(arguments, look,
-                   [&](PrintDesk& desk, int kind) { print_result_table(desk, request, static_cast<TablePart>(kind)); });
+    run_print_menu(arguments, look, [&](PrintDesk& desk, int kind) {
+        return print_result_table(desk, request, static_cast<TablePart>(kind));
+    });
     return 0;
 }
 

@@ -145,6 +145,22 @@ TEST_F(Plotex, AClickBesideADialogClosesItAndActsOnTheScreenBelow) {
     EXPECT_THAT(list_directory("graph"), ::testing::ElementsAre("plotex.cfg"));
 }
 
+TEST_F(Plotex, TheQuitQuestionsFocusGoesRoundItsOwnTwoKeys) {
+    driver.start("plotex", {"/mVGA"});
+    driver.press(Key::alt_x);
+    const Picture on_yes = driver.picture();
+    driver.press(Key::right);
+    const Picture on_no = driver.picture();
+    EXPECT_NE(on_no, on_yes);
+    driver.picture().save("plotex-question-no");
+    driver.press(Key::right);
+    EXPECT_EQ(driver.picture(), on_yes) << "back on \"Да\", not on the help key outside the window";
+    driver.press(Key::left);
+    EXPECT_EQ(driver.picture(), on_no);
+    driver.press({Key::left, Key::enter});
+    EXPECT_EQ(driver.exit_code(), 0);
+}
+
 TEST_F(Plotex, TakesTheFirstModeSwitchAndGivesTheModeBack) {
     const std::pair<Arguments, VideoMode> cases[] = {{{}, vesa_1024_mode},
                                                      {{"/m800", "/mEGA"}, vesa_800_mode},

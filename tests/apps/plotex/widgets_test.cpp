@@ -62,8 +62,8 @@ TEST_F(Widgets, AHeldButtonClicksOnceAndBothButtonsCountAsTheLeft) {
 
 TEST_F(Widgets, TheFocusGoesRoundTheEndsAndAlongColumns) {
     const std::pair<std::vector<Key>, Colour> cases[] = {
-        {{left, left, left, enter}, Colour::white},                       // over the help key and "Отмена"
-        {{right, up, down, enter}, Colour::black},                        // the help key leads to the first swatch
+        {{left, left, enter}, Colour::white},       // over "Отмена"; the help key outside the window is no stop
+        {{right, up, down, enter}, Colour::black},  // past the help key's place to the first swatch
         {{right, down, down, down, down, up, enter}, Colour::light_red},  // "Отмена" leads to the first column
         {{tab, tab, down, enter}, Colour::brown},
         {{tab, escape}, Colour::brown},  // stays as it was
@@ -88,7 +88,7 @@ TEST_F(Widgets, ALimitShowsDecimalsByItsSizeAndAnEmptyOneIsFree) {
     driver.press({escape, down, enter});
     EXPECT_TRUE(driver.shows("0.250") && driver.shows("12.50"));
     driver.press(backspace, 5);
-    driver.press({up, up, up, enter, escape});
+    driver.press({up, up, enter, escape});  // round the top of the column to "Отмена" and up to "Запись"
 
     const Axis axis = saved().axes[1];
     EXPECT_FALSE(axis.IsMin);

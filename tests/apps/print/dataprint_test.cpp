@@ -27,6 +27,8 @@ TEST_F(Dataprint, ALongTableGoesOnUnderItsTitleAndFillsMoreOfAPageWithoutFrame) 
         start_dataprint({named_rows(55)});
         screen.press(Key::enter);
         send_page();
+        EXPECT_TRUE(screen.shows("list/demo0001.lst, list/demo0002.lst"));
+        screen.picture().save("dataprint-finished");
         finish();
         ASSERT_THAT(pages(), ElementsAre(::testing::SizeIs(page_length), ::testing::SizeIs(page_length)));
         EXPECT_EQ(contents(pages()[1]).at(0), "Named");

@@ -119,7 +119,7 @@ TEST_F(PrintMenu, TheBufferDialogWorksByMouseAndLeavesNoScreenFile) {
     screen.click_on("Alt/x", right_button);
     expect_help("во время печати");
     screen.click({630, 470});
-    EXPECT_TRUE(screen.shows("Вывод информации завершен"));
+    EXPECT_FALSE(screen.shows("Вывод информации завершен")) << "Esc kept the page, so nothing was output";
     EXPECT_TRUE(pages().empty());
 
     screen.press({Key::space, Key::enter});

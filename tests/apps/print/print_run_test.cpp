@@ -108,12 +108,76 @@ TEST_F(PrintRun, PagesGoToThePrinterUntilItFailsAndThenToFiles) {
     lp.install(3);
     send_page();
     EXPECT_TRUE(screen.shows("Ошибка печати. Сохраняю в файл."));
+    EXPECT_TRUE(screen.shows("printer: код завершения 3"));
+    EXPECT_TRUE(screen.shows("Устройство вывода теперь: Файл"));
     screen.picture().save("print-error");
     screen.press(Key::space);
     finish();
     EXPECT_THAT(list_directory("list"), ElementsAre("demo0002.lst"));
     EXPECT_THAT(contents(pages()[0]), SizeIs(3 + 11 + 1));
     EXPECT_EQ(read_setting(port_setting), file_port);
+}
+
+TEST_F(PrintRun, AFailedPrinterSaysWhyAndThePageGoesToAFile) {
+    const struct {
+        std::string_view printer;  ///< the workspace's own print/printer, if any
+        mode_t mode;
+        std::string_view reason;
+    } cases[] = {
+        {"", 0, "Нет программы печати lp"},
+        {"#!/bin/sh\nexit 5\n", S_IRWXU, "print/printer: код завершения 5"},
+        {"#!/bin/sh\nexit 0\n", S_IRUSR | S_IWUSR, "print/printer не запускается"},
+    };
+    for (const auto& [printer, mode, reason] : cases) {
+        remove_file("print/printer");
+        if (!printer.empty()) {
+            replace_file("print/printer", printer);
+            chmod("print/printer", mode);
+        }
+        write_setting(port_setting, 1);
+        begin_printing(5);
+        send_page();
+        EXPECT_TRUE(screen.shows("Ошибка печати. Сохраняю в файл.")) << reason;
+        EXPECT_TRUE(screen.shows(reason)) << reason;
+        EXPECT_TRUE(screen.shows("Устройство вывода теперь: Файл")) << reason;
+        EXPECT_EQ(read_setting(port_setting), file_port);
+        if (printer.empty()) screen.picture().save("print-error-no-lp");
+        screen.press(Key::space);
+        EXPECT_TRUE(screen.shows("list/demo0001.lst")) << "the completion names the file that the page went to";
+        finish();
+        EXPECT_THAT(list_directory("list"), ElementsAre("demo0001.lst"));
+        remove_file("list/demo0001.lst");
+        write_setting(page_counter, 1);
+    }
+}
+
+TEST_F(PrintRun, TheCompletionNamesTheListFilesAndComesOnlyWhenPagesWentOut) {
+    begin_printing(5);
+    keep_page();
+    EXPECT_FALSE(screen.shows("Вывод информации завершен")) << "the page stayed in the buffer";
+    EXPECT_TRUE(screen.shows("Печать таблицы")) << "the menu is back at once";
+
+    screen.press(Key::enter);
+    EXPECT_TRUE(screen.shows("Обнаружен буфер сохранения"));
+    EXPECT_TRUE(screen.shows("буфер и печать продолжится на нем."));
+    screen.picture().save("print-dialog-found");
+    screen.press(Key::escape);
+    EXPECT_FALSE(screen.shows("Вывод информации завершен")) << "Esc cancelled the print";
+
+    // 5 + 1 + 8 lines and then 120 rows fill three pages and begin a fourth.
+    replace_file("result/demotest.res", numbered_table(120));
+    screen.press(Key::enter);
+    screen.press({Key::right, Key::enter});
+    EXPECT_TRUE(screen.shows("Остается буфер сохранения"));
+    EXPECT_TRUE(screen.shows("буфер: его продолжит следующая печать."));
+    screen.picture().save("print-dialog-remains");
+    send_page();
+    EXPECT_TRUE(screen.shows("Вывод информации завершен"));
+    EXPECT_TRUE(screen.shows("Страницы записаны в файлы"));
+    EXPECT_TRUE(screen.shows("list/demo0001.lst ... list/demo0003.lst"));
+    screen.picture().save("print-finished-files");
+    finish();
+    EXPECT_THAT(list_directory("list"), ElementsAre("demo0001.lst", "demo0002.lst", "demo0003.lst"));
 }
 
 TEST_F(PrintRun, APrinterProgramOfTheUsersOwnGetsAPathThatItCanOpen) {

@@ -49,6 +49,7 @@ TEST_F(Resview, WithoutAMouseTheSelectedItemIsTheRaisedOne) {
     driver.block().has_mouse = false;
     start("results");
     EXPECT_TRUE(driver.is_raised("Рабочий процесс"));
+    EXPECT_FALSE(driver.shows("Free memory")) << "no figure that the machine's memory does not bear out";
     driver.press(Key::up);
     EXPECT_FALSE(driver.is_raised("Рабочий процесс"));
     EXPECT_TRUE(driver.is_raised("Газораспределение"));

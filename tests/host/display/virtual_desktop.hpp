@@ -1,5 +1,7 @@
 #pragma once
 
+#include <csignal>
+
 #include "tests/support/picture.hpp"
 #include "tests/support/workspace.hpp"
 
@@ -17,6 +19,8 @@ public:
     void focus_window();
     /// What the window's close button does.
     void close_window();
+    /// Ends the X server under the window's feet.
+    void end_server() { server_->signal(SIGKILL); }
 
     /// Names as xdotool takes them, between blanks; a number is the code of a key's place on the keyboard.
     void press(std::string_view keys);

@@ -147,5 +147,33 @@ TEST_F(RealWindow, ClosingItEndsAProgramAndItsChild) {
     EXPECT_EQ(final_exit_code(), 2);
 }
 
+TEST_F(RealWindow, ASignalEndsAProgramWithItsNumberAndClosesTheWindow) {
+    const struct {
+        std::string_view program;
+        Arguments arguments;
+        std::string_view shows;
+        int signal;
+    } cases[] = {
+        {"enginecalc", {}, "Исходные данные", SIGTERM},
+        {"resview", {"1", "menu/results.cfg"}, "Просмотр результатов расчета", SIGINT},
+        {"kodex", {}, "demo", SIGHUP},
+    };
+    for (const auto& [program, arguments, shows, signal] : cases) {
+        start(program, arguments);
+        ASSERT_TRUE(desktop.comes_to_show(shows)) << program;
+        running->signal(signal);
+        EXPECT_EQ(final_exit_code(), 128 + signal) << program;
+        EXPECT_EQ(output(), "") << program;
+    }
+}
+
+TEST_F(RealWindow, ALostDisplayEndsTheProgramWithTheSuitesMessage) {
+    start("enginecalc", {});
+    ASSERT_TRUE(desktop.comes_to_show("Исходные данные"));
+    desktop.end_server();
+    EXPECT_EQ(final_exit_code(), 1);
+    EXPECT_EQ(output(), "Связь с дисплеем потеряна: окно закрылось\n");
+}
+
 }  // namespace
 }  // namespace enginecalc::test

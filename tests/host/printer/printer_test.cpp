@@ -10,7 +10,9 @@ TEST(Printer, HandsThePageToLpWithTheFontsSignsAndEndsWithItsStatus) {
     const FakeLp lp;
     replace_file("print/page.prn", "│ Степень сжатия ^ [м³] │\r\n\r\n"_cp);
     const Arguments arguments{"2", "print\\page.prn"};
-    EXPECT_EQ(workspace.run("printer", arguments).exit_code, 2) << "there is no lp";
+    const Outcome without_lp = workspace.run("printer", arguments);
+    EXPECT_EQ(without_lp.exit_code, 127);
+    EXPECT_THAT(without_lp.output, HasSubstr("Нет программы печати lp"));
 
     lp.install(0);
     EXPECT_EQ(workspace.run("printer", {"2", "print\\none.prn"}).exit_code, 2);

@@ -121,8 +121,11 @@ TEST_P(EngineRange, BalanceCurvesStandAtZeroDegreesWhereTheirPrintedAmplitudeAnd
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FromFiftyCubicCentimetresToFiftyLitres, EngineRange, ::testing::ValuesIn(engines),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::string name_of(const ::testing::TestParamInfo<Engine>& engine) {
+    return engine.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(FromFiftyCubicCentimetresToFiftyLitres, EngineRange, ::testing::ValuesIn(engines), name_of);
 
 }  // namespace
 }  // namespace enginecalc::test

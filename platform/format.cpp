@@ -13,6 +13,13 @@ void append_printed(std::string& text, const std::string& conversion, T value) {
     text.append(printed.data(), std::min<std::size_t>(length, printed.size() - 1));
 }
 
+/// Whether a printed number shows no digit but 0, as "-0.000" does; an exponent does not count.
+bool rounds_to_zero(std::string_view printed) {
+    const std::string_view mantissa = printed.substr(0, printed.find_first_of("eE"));
+    return mantissa.find_first_of("123456789") == mantissa.npos;
+}
+
+/// A figure that rounds to zero is printed without its sign.
 void append_converted(std::string& text, std::string conversion, const FormatArgument& argument) {
     if (const auto* string = std::get_if<std::string_view>(&argument)) {
         if (conversion == "%s") {
@@ -25,9 +32,15 @@ void append_converted(std::string& text, std::string conversion, const FormatArg
     double number = std::get<double>(argument);
     if (conversion.back() == 'd') {
         conversion.replace(conversion.size() - 1, 1, ".0f");
-        number = std::trunc(number) + 0.0;  // no "-0"
+        number = std::trunc(number);
     }
-    append_printed(text, conversion, number);
+    std::string printed;
+    append_printed(printed, conversion, number);
+    if (std::signbit(number) && std::isfinite(number) && rounds_to_zero(printed)) {
+        printed.clear();
+        append_printed(printed, conversion, 0.0);
+    }
+    text += printed;
 }
 
 }  // namespace

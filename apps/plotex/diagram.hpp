@@ -78,6 +78,11 @@ struct MyDiagram {
                            [&](const Series& one) { return one.IsData && one.WhichAxe == axis; });
     }
 
+    /// Whether an axis's label is drawn: it has characters, and the frame and a curve against that axis are drawn.
+    bool shows_label(int axis) const {
+        return !Metka[axis].FreeChar.empty() && series[0].IsData && (axis == 0 || uses_axis(axis));
+    }
+
     Area plot() const {
         return {field.sx + margins.sx, field.ex - margins.ex, field.sy + margins.sy, field.ey - margins.ey};
     }

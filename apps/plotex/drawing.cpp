@@ -125,6 +125,8 @@ void show_field(Screen& screen, const MyDiagram& diagram) {
     caption(ey - 20, diagram.BotHeader, diagram.BotHeaderColor);
 }
 
+/// The labels of the axes that are drawn. A Y label stands as far below its place as its axis's numbers begin below
+/// the top of the plot, so that it stands beside them.
 void ShowMetka(Screen& screen, const MyDiagram& diagram) {
     const auto [sx, ex, sy, ey] = diagram.field;
     const Point origins[axis_count] = {{diagram.plot().ex - label_width, ey - label_height},
@@ -132,26 +134,43 @@ void ShowMetka(Screen& screen, const MyDiagram& diagram) {
                                        {ex - 85, sy + 70},
                                        {sx + 5, sy},
                                        {ex - 85, sy}};
-    for (int axis : {0, 1, 3, 2, 4}) paint_label(screen, diagram, axis, origins[axis]);
+    const int height = diagram.plot().height();
+    for (int axis : {0, 1, 3, 2, 4}) {
+        if (!diagram.shows_label(axis)) continue;
+        const int below_top = axis == 0 ? 0 : height - height * diagram.axes[axis].Last / grid_rows;
+        paint_label(screen, diagram, axis, {origins[axis].x, origins[axis].y + below_top});
+    }
+}
+
+/// "Данные не определены." when the X series is missing; else the names of the Y series that are missing.
+std::optional<std::string> missing_series(const MyDiagram& diagram) {
+    const std::string_view undefined = "Данные не определены"_cp;
+    if (!diagram.series[0].IsData) return std::string(undefined) + '.';
+    std::string names;
+    for (const Series& series : diagram.series) {
+        if (series.VariableName.empty() || series.IsData) continue;
+        (names += names.empty() ? ": " : ", ") += series.VariableName;
+    }
+    if (names.empty()) return std::nullopt;
+    return std::string(undefined) + names + '.';
 }
 
 }  // namespace
 
-Complaint Show(Screen& screen, MyDiagram& diagram, Area field, const DataKey& key) {
+std::optional<std::string> Show(Screen& screen, MyDiagram& diagram, Area field, const DataKey& key) {
     if (diagram.Number <= 0) return std::nullopt;
     diagram.field = field;
     show_field(screen, diagram);
 
     const DiagramData data = MakeData(diagram, key);
     scale_diagram(diagram);
-    const bool has_x = diagram.series[0].IsData;
-    if (has_x) {
+    if (diagram.series[0].IsData) {
         Plot plot(screen, diagram);
         plot.ShowAxes();
         plot.ShowData(data);
     }
     ShowMetka(screen, diagram);
-    return has_x ? Complaint() : "Данные не определены."_cp;
+    return missing_series(diagram);
 }
 
 }  // namespace enginecalc::plotex

@@ -6,7 +6,8 @@
 namespace enginecalc::plotex {
 
 /// Fetches the project's series anew and draws the diagram into the field; a diagram without a number draws nothing.
-/// Without an X series only the field, the captions and the labels are drawn, and there is a complaint.
-[[nodiscard]] Complaint Show(Screen& screen, MyDiagram& diagram, Area field, const DataKey& key);
+/// Without an X series only the field and the captions are drawn. The labels are those of the axes that are drawn,
+/// and every named series that is not found is complained of.
+[[nodiscard]] std::optional<std::string> Show(Screen& screen, MyDiagram& diagram, Area field, const DataKey& key);
 
 }  // namespace enginecalc::plotex

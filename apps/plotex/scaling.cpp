@@ -117,9 +117,9 @@ void MinMaxStep(MyDiagram& diagram) {
     }
 }
 
-/// Room for the captions and the free labels.
+/// Room for the captions and the labels that are drawn.
 void CalculateOffset(MyDiagram& diagram) {
-    const auto has_label = [&](int axis) { return !diagram.Metka[axis].FreeChar.empty(); };
+    const auto has_label = [&](int axis) { return diagram.shows_label(axis); };
     Area& margins = diagram.margins;
     margins.sy += 25;
     margins.ey += diagram.BotHeader.empty() ? 22 : 44;

@@ -87,10 +87,13 @@ std::optional<double> number_in(std::string_view line, Cell cell) {
     return value;
 }
 
-/// The numbers of a column, from its first row on, without its trailing zeros but for the first.
+/// The numbers of a column, from its first row on, without its trailing zeros but for the first. The title rows above
+/// its first number span the table where the column's cell would be; they are passed over, and the next one ends the
+/// column, so that of a table with a block for each cylinder the first block counts.
 std::optional<SeriesValues> column_values(std::span<const std::string_view> rows, Cell cell) {
     std::vector<double> values;
     for (std::string_view row : rows) {
+        if (values.empty() && row.starts_with(bar) && !cell.in(row)) continue;
         const std::optional<double> value = number_in(row, cell);
         if (!value) break;
         values.push_back(*value);

@@ -18,7 +18,7 @@ struct SeriesValues {
 using DiagramData = std::array<std::vector<double>, axis_count>;
 
 /// The numbers of the last column in a result file whose header cell holds `name` as a word: from the rule below the
-/// header down to the first row that holds no number there, without its trailing zeros.
+/// header, past the title rows there, down to the first row that holds no number there, without its trailing zeros.
 std::optional<SeriesValues> find_in_table_text(std::string_view text, std::string_view name);
 
 /// Fetches every named series from the project's work files or else its result tables, notes in the diagram which were

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 #include "platform/failure.hpp"
 #include "platform/text.hpp"
@@ -18,10 +19,57 @@ bool is_finite(const FormatArgument& argument) {
     return number == nullptr || std::isfinite(static_cast<float>(*number));
 }
 
+/// Where the conversions of a pattern begin, "%%" left out.
+std::vector<std::size_t> conversions_in(std::string_view pattern) {
+    std::vector<std::size_t> found;
+    for (std::size_t at = pattern.find('%'); at != pattern.npos;) {
+        const bool literal = pattern.substr(at, 2) == "%%";
+        if (!literal) found.push_back(at);
+        at = pattern.find('%', at + (literal ? 2 : 1));
+    }
+    return found;
+}
+
+/// One cell of a row's pattern with the arguments that it converts; it can print its numbers with fewer decimals.
+class CellPattern {
+public:
+    CellPattern(std::string_view pattern, std::span<const FormatArgument> arguments)
+        : pattern_(pattern), arguments_(arguments) {}
+
+    std::string text() const { return format_checked(pattern_, arguments_); }
+
+    /// Takes a decimal from the conversion that prints the most; false where none prints any.
+    bool give_up_decimal() {
+        std::optional<std::size_t> most;
+        for (std::size_t at : conversions_in(pattern_)) {
+            const std::size_t end = pattern_.find_first_of("fegds", at);
+            const std::size_t point = pattern_.find('.', at);
+            if (end == pattern_.npos || pattern_[end] == 's' || point > end || decimals(point) == 0) continue;
+            if (!most || decimals(point) > decimals(*most)) most = point;
+        }
+        if (!most) return false;
+        const std::size_t digits = pattern_.find_first_not_of("0123456789", *most + 1) - *most - 1;
+        pattern_.replace(*most + 1, digits, std::to_string(decimals(*most) - 1));
+        return true;
+    }
+
+private:
+    /// The precision that follows the point at `point`.
+    int decimals(std::size_t point) const {
+        int value = 0;
+        for (std::size_t at = point + 1; at < pattern_.size() && pattern_[at] >= '0' && pattern_[at] <= '9'; ++at) {
+            value = 10 * value + (pattern_[at] - '0');
+        }
+        return value;
+    }
+
+    std::string pattern_;
+    std::span<const FormatArgument> arguments_;
+};
+
 /// Blanks are taken from the left of the text down to one, then from its right down to one, then the last ones, right
-/// first; a cell that is too narrow gets blanks at its end.
-std::string fitted_cell(std::string_view cell, int width) {
-    std::string text(cell);
+/// first.
+std::string without_surplus_blanks(std::string text, int width) {
     const auto before = [&] { return text.find_first_not_of(' '); };
     const auto after = [&] { return text.size() - 1 - text.find_last_not_of(' '); };
     while (std::ssize(text) > width && before() != text.npos) {
@@ -30,28 +78,47 @@ std::string fitted_cell(std::string_view cell, int width) {
         } else if (after() > 0) {
             text.pop_back();
         } else {
-            break;  // a text that does not fit even without its blanks stays whole
+            break;
         }
     }
+    return text;
+}
+
+/// A figure that no blank can make room for gives up decimals, and one that does not fit even without them stays
+/// whole; a cell that is too narrow gets blanks at its end.
+std::string fitted_cell(CellPattern cell, int width) {
+    std::string text = without_surplus_blanks(cell.text(), width);
+    while (std::ssize(text) > width && cell.give_up_decimal()) text = without_surplus_blanks(cell.text(), width);
     if (std::ssize(text) < width) text.resize(width, ' ');
     return text;
 }
 
+/// The cells of a row's pattern between its bars, each with its arguments; none unless the row begins and ends with a
+/// bar.
+std::vector<CellPattern> cells_of(std::string_view pattern, std::span<const FormatArgument> arguments) {
+    std::vector<CellPattern> cells;
+    if (!pattern.starts_with(U'│'_cp) || !pattern.ends_with(U'│'_cp)) return cells;
+    for (std::size_t left = 0, right; (right = pattern.find(U'│'_cp, left + 1)) != pattern.npos; left = right) {
+        const std::string_view cell = pattern.substr(left + 1, right - left - 1);
+        const std::size_t count = conversions_in(cell).size();
+        cells.emplace_back(cell, arguments.first(count));
+        arguments = arguments.subspan(count);
+    }
+    return cells;
+}
+
 /// A row of the open columns with each cell at its column's width, so that the frame stays straight. A row that
 /// spans columns is fitted as a whole.
-std::string fitted_row(std::string_view line, const Report::Columns& columns) {
-    std::vector<std::string_view> cells;
-    for (std::size_t left = 0, right; (right = line.find(U'│'_cp, left + 1)) != line.npos; left = right) {
-        cells.push_back(line.substr(left + 1, right - left - 1));
-    }
-    if (!line.starts_with(U'│'_cp) || !line.ends_with(U'│'_cp) || cells.empty()) return std::string(line);
+std::string fitted_row(std::string_view pattern, std::span<const FormatArgument> arguments,
+                       const Report::Columns& columns) {
+    const std::vector<CellPattern> cells = cells_of(pattern, arguments);
+    if (cells.empty()) return format_checked(pattern, arguments);
 
     const bool spans = cells.size() != columns.size();
     std::string row(1, U'│'_cp);
     for (std::size_t cell = 0; cell < cells.size(); ++cell) {
         const bool last = cell + 1 == cells.size();
-        int width = static_cast<int>(cells[cell].size());
-        if (!spans) width = columns[cell];
+        int width = spans ? static_cast<int>(cells[cell].text().size()) : columns[cell];
         if (spans && last) width = line_width(columns) - static_cast<int>(row.size()) - 1;
         (row += fitted_cell(cells[cell], width)) += U'│'_cp;
     }
@@ -94,7 +161,7 @@ void Report::add_line(std::string_view pattern, std::span<const FormatArgument> 
         throw Failure("Результат расчета не является конечным числом; проверьте исходные данные:\n" +
                       to_utf8_with_signs(line));
     }
-    (text_ += columns_.empty() ? line : fitted_row(line, columns_)) += line_end;
+    (text_ += columns_.empty() ? line : fitted_row(pattern, arguments, columns_)) += line_end;
 }
 
 void Report::add_rule(std::string_view ends, const Columns& below) {

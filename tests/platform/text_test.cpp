@@ -1,5 +1,7 @@
 #include "platform/text.hpp"
 
+#include <cmath>
+
 #include "platform/format.hpp"
 #include "tests/support/workspace.hpp"
 
@@ -22,6 +24,13 @@ TEST(CodePage, ATerminalSeesTheSignsThatTheFontDraws) {
 TEST(Format, ConvertsLikePrintfAndTruncatesForD) {
     EXPECT_EQ(format("│%6.2f│%4d│%d│%-4s│%.3g%%", 1.005F, 2199.9, -0.5, "да"_cp, 12345),
               "│  1.00│2199│0│да  │1.23e+04%"_cp);
+}
+
+TEST(Format, AFigureThatRoundsToZeroHasNoSign) {
+    EXPECT_EQ(format("%6.3f|%.2f|%4.0f|%d|%g|%+.1f", -0.0004, -0.001F, -0.4, -0.9, -0.0, -0.01),
+              " 0.000|0.00|   0|0|0|+0.0");
+    EXPECT_EQ(format("%.3f|%.0f|%g|%.1e|%f", -0.0005, -0.5001, -1e-20, -1e-20, -INFINITY),
+              "-0.001|-1|-1e-20|-1.0e-20|-inf");
 }
 
 TEST(Numbers, OnlyAWholeFiniteNumberParses) {

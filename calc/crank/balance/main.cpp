@@ -95,9 +95,10 @@ void write_curve(Run& run, Identifier id, const TurnCurve& curve) {
     run.write_array(id, std::vector<float>(curve.begin(), curve.end()));
 }
 
+/// The angles at which the curves are computed, 0° to 359°.
 void write_abscissa(Run& run) {
     TurnCurve angles;
-    std::iota(angles.begin(), angles.end(), 1);
+    std::iota(angles.begin(), angles.end(), 0);
     write_curve(run, "ARGO03", angles);
 }
 

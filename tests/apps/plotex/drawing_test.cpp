@@ -113,12 +113,12 @@ class Drawing : public ::testing::Test {
 protected:
     Drawing() { diagram.Color[1] = Colour::red; }
 
-    Complaint show(std::string x, std::string y) {
+    std::optional<std::string> show(std::string x, std::string y) {
         diagram.series[0].VariableName = x;
         diagram.series[1].VariableName = y;
         return show();
     }
-    Complaint show() { return Show(screen, diagram, {5, 634, 30, 474}, DataKey::current()); }
+    std::optional<std::string> show() { return Show(screen, diagram, {5, 634, 30, 474}, DataKey::current()); }
 
     /// At shares of the plot's width and height.
     bool curve_passes(double across, double up) const {
@@ -190,23 +190,118 @@ std::vector<double> cached(int series) {
     return values;
 }
 
-TEST_F(Drawing, APowerCurveFromTheSpeedCharacteristicDrawsTheNumbersOfItsTable) {
-    workspace.calculate_all();
-    const std::vector<double> speeds = speed_characteristic_column(1);
-    const std::vector<double> powers = speed_characteristic_column(6);
-    ASSERT_EQ(speeds.size(), 6);
-    EXPECT_FALSE(show("n", "Ne"));
-    Picture(screen.block).save("diagram-power-from-its-table");
-    EXPECT_EQ(cached(0), speeds);
-    EXPECT_EQ(cached(1), powers);
-
-    const auto share = [&](int axis, double value) {
-        const Axis& scale = diagram.axes[axis];
-        return (value - scale.Min) / (scale.Max - scale.Min);
+// Figures of 1,000 and more give up their decimals in the table, and stay in their column.
+TEST_F(Drawing, PowerAndTorqueOfTheSpeedCharacteristicDrawTheNumbersOfTheirTable) {
+    struct Case {
+        const char* sample;
+        const char* variant;
+        const char* name;
+        int column;
     };
-    for (std::size_t point = 0; point < speeds.size(); ++point) {
-        EXPECT_TRUE(curve_passes(share(0, speeds[point]), share(1, powers[point]))) << point;
+    for (const auto& [sample, variant, name, column] : {Case{"diesel-i4", nullptr, "Ne", 6},
+                                                        {"diesel-v8", "diesel-v12", "Ne", 6},
+                                                        {"diesel-v8", "diesel-v12", "Me", 7}}) {
+        SCOPED_TRACE(std::string(variant ? variant : sample) + ' ' + name);
+        workspace.load_engine(sample);
+        if (variant) workspace.load_inputs(SOURCE_DIR "/tests/engines/" + std::string(variant) + ".txt");
+        workspace.calculate_all();
+        const std::vector<double> speeds = speed_characteristic_column(1);
+        const std::vector<double> values = speed_characteristic_column(column);
+        ASSERT_EQ(speeds.size(), 6);
+        EXPECT_FALSE(show("n", name));
+        Picture(screen.block).save(format("diagram-%s-from-its-table-%s", name, variant ? variant : sample));
+        EXPECT_EQ(cached(0), speeds);
+        EXPECT_EQ(cached(1), values);
+
+        const auto share = [&](int axis, double value) {
+            const Axis& scale = diagram.axes[axis];
+            return (value - scale.Min) / (scale.Max - scale.Min);
+        };
+        for (std::size_t point = 0; point < speeds.size(); ++point) {
+            EXPECT_TRUE(curve_passes(share(0, speeds[point]), share(1, values[point]))) << point;
+        }
     }
+}
+
+// The table holds three pairs of columns to a row, and a block of rows for each cylinder under its title row.
+TEST_F(Drawing, ThePressureOfTheIndicatorDiagramsTableDrawsItsFirstCylinder) {
+    ASSERT_EQ(workspace.run("enginecalc", {"calc", "--indicator"}).exit_code, 0);
+    std::vector<double> angles, pressures;
+    const std::string table = read_required_file(DataKey::current().result_file("ind6"));
+    const std::vector<std::string_view> lines = split_lines(table);
+    auto row =
+        std::ranges::find_if(lines, [](std::string_view line) { return line.find("Цилиндр # 1"_cp) != line.npos; });
+    for (++row; row != lines.end() && row->find("Цилиндр # 2"_cp) == row->npos; ++row) {
+        const std::vector<std::string_view> cells = split_fields(*row, U'│'_cp);
+        angles.push_back(parse_number(cells.at(1)).value());
+        pressures.push_back(parse_number(cells.at(2)).value());
+    }
+    ASSERT_EQ(angles.size(), 240);
+
+    EXPECT_FALSE(show(std::string("|,ПКВ"_cp), std::string("pi,МПа"_cp)));
+    Picture(screen.block).save("diagram-indicator-pressure-from-its-table");
+    EXPECT_EQ(cached(0), angles);
+    EXPECT_EQ(cached(1), pressures);
+    const Axis& x = diagram.axes[0];
+    const Axis& y = diagram.axes[1];
+    for (std::size_t point = 0; point < angles.size(); point += 40) {
+        EXPECT_TRUE(
+            curve_passes((angles[point] - x.Min) / (x.Max - x.Min), (pressures[point] - y.Min) / (y.Max - y.Min)))
+            << angles[point];
+    }
+}
+
+/// How many pixels of a colour an area of the field holds, in virtual units.
+int pixels_of(const Screen& screen, Area area, Colour colour) {
+    const Rect rect = Units(screen).pixels(area);
+    int count = 0;
+    for (int y = rect.y1; y <= rect.y2; ++y) {
+        for (int x = rect.x1; x <= rect.x2; ++x) count += screen.raster.pixel({x, y}) == colour;
+    }
+    return count;
+}
+
+TEST_F(Drawing, ASeriesThatIsNotFoundIsNamedAndLeavesNoLabel) {
+    workspace.calculate_all();
+    diagram.Color = {Colour::black, Colour::red, Colour::blue, Colour::green, Colour::magenta};
+    for (int axis : {1, 2}) {
+        diagram.Metka[axis].AddChar('W');
+        diagram.Metka[axis].FreeChar.back().color = axis;
+    }
+    diagram.series[2] = {"Ne", 2};
+    const auto [sx, ex, sy, ey] = Area{5, 634, 30, 474};
+    const Area left_labels{sx + 5, sx + 85, sy, ey}, right_labels{ex - 85, ex - 5, sy, ey};
+
+    EXPECT_EQ(show("n", "XYZ"), "Данные не определены: XYZ."_cp);
+    Picture(screen.block).save("diagram-with-a-missing-series");
+    EXPECT_EQ(pixels_of(screen, left_labels, Colour::red), 0);
+    EXPECT_GT(pixels_of(screen, right_labels, Colour::blue), 0);
+
+    diagram.series[3] = {"ABC", 3};
+    EXPECT_EQ(show("n", "XYZ"), "Данные не определены: XYZ, ABC."_cp);
+    EXPECT_EQ(show("N", "Me"), "Данные не определены."_cp);
+    EXPECT_EQ(pixels_of(screen, right_labels, Colour::blue), 0);
+
+    diagram.series[3] = {};
+    EXPECT_FALSE(show("n", "Me"));
+    EXPECT_GT(pixels_of(screen, left_labels, Colour::red), 0);
+}
+
+// The consumption of the speed characteristic has its axis in the lower half of the plot, below that of the torque.
+TEST_F(Drawing, EachLabelStandsBesideTheNumbersOfItsAxis) {
+    workspace.calculate_all();
+    ASSERT_FALSE(ReadDiagram(diagram, 2));
+    EXPECT_FALSE(show());
+    const Area plot = diagram.plot();
+    const Axis& consumption = diagram.axes[diagram.series[2].WhichAxe];
+    ASSERT_LT(consumption.Last, grid_rows);
+    const int top = plot.ey - plot.height() * consumption.Last / grid_rows;
+    const int bottom = plot.ey - plot.height() * consumption.First / grid_rows;
+    const Area label_column{diagram.field.ex - 85, diagram.field.ex - 5, diagram.field.sy, diagram.field.ey};
+    const Colour colour = diagram.Color[2];
+    EXPECT_GT(pixels_of(screen, {label_column.sx, label_column.ex, top, bottom}, colour), 0);
+    EXPECT_EQ(pixels_of(screen, label_column, colour),
+              pixels_of(screen, {label_column.sx, label_column.ex, top, bottom}, colour));
 }
 
 TEST_F(Drawing, EveryInstalledDiagramFindsItsSeriesInBothEngines) {

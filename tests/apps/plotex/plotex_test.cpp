@@ -187,10 +187,13 @@ TEST_F(Plotex, ItsOwnArrowFollowsTheMouseAndLeavesNoTrace) {
 }
 
 TEST_F(Plotex, SaysWhatIsWrong) {
-    for (const auto& [argument, message] :
-         {std::pair{"/nx", "Неверный номер диаграммы."}, {"/n1", "Данные не определены."}}) {
+    workspace.set_array("BB0001", {800, 1100, 1400, 1800, 2200, 2380});
+    for (const auto& [argument, message] : {std::pair{"/nx", "Неверный номер диаграммы."},
+                                            {"/n1", "Данные не определены."},
+                                            {"/n2", "Данные не определены: BB0005, BB0008, BB0006."}}) {
         driver.start("plotex", {"/mVGA", argument});
         EXPECT_TRUE(driver.shows(message)) << message;
+        driver.picture().save(format("plotex-message-%s", argument + 1));
         driver.press(Key::enter);
         leave();
     }

@@ -116,7 +116,8 @@ TEST(Report, RowsKeepTheWidthOfTheirColumns) {
     Report report;
     report.open_table("│ Силы │", {6, 9});
     report.line("│ a [-] │  %6.2f  │", -1234.5);     // takes the blanks on the left first
-    report.line("│ b [-] │  %6.2f  │", -123456.5);   // then those on the right
+    report.line("│ b [-] │  %6.2f  │", -12345.5);    // then those on the right
+    report.line("│ b [-] │  %6.2f  │", -123456.46);  // then decimals, rounding what is left
     report.line("│ c [-] │ %6.2f │", -123456789.0);  // and is kept whole when it cannot fit
     report.line("│ d │ %.3g │", 0.5);                // short cells are padded
     report.line("│ Всего %d │", 2);                  // a row across the columns too
@@ -126,8 +127,9 @@ TEST(Report, RowsKeepTheWidthOfTheirColumns) {
               "│ Силы           │\r\n"
               "├──────┬─────────┤\r\n"
               "│ a [-]│ -1234.50│\r\n"
-              "│ b [-]│-123456.50│\r\n"
-              "│ c [-]│-123456789.00│\r\n"
+              "│ b [-]│-12345.50│\r\n"
+              "│ b [-]│-123456.5│\r\n"
+              "│ c [-]│-123456789│\r\n"
               "│ d    │ 0.5     │\r\n"
               "│ Всего 2        │\r\n"
               "└──────┴─────────┘\r\n");

@@ -71,8 +71,14 @@ void use_project(Operands operands) {
         case ProjectState::half_made:
             throw Failure("Проект " + key.utf8() + " создан не до конца (" + native_name(key.fileconf()) +
                           "); создайте его заново: enginecalc new " + key.utf8());
-        case ProjectState::present: write_current_key(key);
+        case ProjectState::present: break;
     }
+    // What every other program would refuse is refused here, with the same message.
+    Store(StoreVariant::b, key, File::Mode::read);
+    if (ProjectHold::is_held())
+        print_message("Идет расчет проекта " + read_current_key().utf8() + "; проект " + key.utf8() +
+                      " будет выбран, когда он закончится");
+    write_current_key(key);
 }
 
 void load(Operands operands) {
@@ -83,7 +89,7 @@ void load(Operands operands) {
 }
 
 void print_inputs(Operands) {
-    Store store(StoreVariant::b);
+    Store store(StoreVariant::b, DataKey::current(), File::Mode::read);
     std::string text;
     for (const Assignment& input : labelled_inputs()) {
         text += format("%s %-10s # ", input.id.view(), number_text(store.read(input.id))) + input.label + '\n';
@@ -103,7 +109,8 @@ void set(Operands operands) {
 
 void get(Operands operands) {
     std::string text;
-    for (double value : Store(StoreVariant::a).read_numbers(assignment_of(operands).id)) {
+    const Identifier id = assignment_of(operands).id;
+    for (double value : Store(StoreVariant::a, DataKey::current(), File::Mode::read).read_numbers(id)) {
         text += number_text(static_cast<float>(value)) + '\n';
     }
     print(text);
@@ -129,16 +136,17 @@ Chain requested_chain(Operands operands) {
 
 void calculate(Operands operands) {
     const Chain chain = requested_chain(operands);
-    const DataKey key = DataKey::current();
+    const ChainProject project;
+    const DataKey& key = project.key();
     for (auto step = chain.begin(); step != chain.end(); ++step) {
         print_message(format("%-16s", step->command()) + step->title());
-        if (step->run()) continue;
+        if (project.run(*step)) continue;
 
         std::string message = "\nРасчет " + step->command() + " не выполнен. Устарели таблицы:";
         for (; step != chain.end(); ++step) message += ' ' + real_path(key.result_file(step->suffix()));
         throw Failure(message + '\n');
     }
-    const auto figures = headline_figures(chain);
+    const auto figures = headline_figures(chain, key);
     if (!figures.empty()) print("\nПроект " + key.utf8() + '\n');
     for (const std::string& line : figures) print("  " + line + '\n');
 }

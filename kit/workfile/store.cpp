@@ -46,17 +46,20 @@ std::vector<double> read_as(Store& store, const identificator& record) {
 
 Store::Store(StoreVariant variant, const DataKey& key, File::Mode mode)
     : variant_(variant),
+      mode_(mode),
       key_(key),
       values_name_(key.filework()),
       values_(open_work_file(values_name_, mode)),
       records_(open_work_file(key.fileconf(), mode)),
       values_size_(lock_and_measure(records_, key.fileconf(), values_)),
-      directory_(read_directory(records_, key.fileconf(), values_size_)) {
-    // A project that has lost its records, or values, would otherwise go on with the templates' defaults.
-    check_directory(directory_, variant_, key.fileconf(), read_description_size(values_), values_size_);
+      directory_(read_directory(records_, key.fileconf(), values_size_)),
+      // A project that has lost its records, or values, would otherwise go on with the templates' defaults.
+      owned_end_(check_directory(directory_, variant_, key.fileconf(), read_description_size(values_), values_size_)) {
+    if (values_size_ > owned_end_) check_unowned();
 }
 
 void Store::compare_iden(std::span<const Identifier> list) {
+    if (mode_ == File::Mode::read) return;
     std::vector<Identifier> absent;
     std::unordered_set<Identifier, Identifier::Hash> listed;
     for (Identifier id : list) {
@@ -66,6 +69,12 @@ void Store::compare_iden(std::span<const Identifier> list) {
 }
 
 void Store::require_shape(Identifier id, std::size_t count, std::size_t size) {
+    if (const identificator* pattern = unadded(id)) {
+        if (element_size(pattern->tip, variant_) != size || static_cast<std::size_t>(pattern->quantity) != count) {
+            throw unfit_record(id, filestartconf, "тип или число значений не те, что нужны программе");
+        }
+        return;
+    }
     const identificator& record = find_or_add(id);
     if (transfer_size(record, size, count * size) != count * size) {
         throw unfit_record(id, values_name_, "тип или число значений не те, что нужны программе");
@@ -73,7 +82,8 @@ void Store::require_shape(Identifier id, std::size_t count, std::size_t size) {
 }
 
 std::vector<double> Store::read_numbers(Identifier id) {
-    const identificator record = find_or_add(id);
+    const identificator* pattern = unadded(id);
+    const identificator record = pattern ? *pattern : find_or_add(id);
     switch (element_size(record.tip, variant_)) {
         case sizeof(float): return read_as<float>(*this, record);
         case sizeof(double): return read_as<double>(*this, record);
@@ -85,6 +95,17 @@ std::vector<double> Store::read_numbers(Identifier id) {
 std::size_t Store::read_elements(std::span<const Identifier> list, std::span<char> array, std::size_t size) {
     std::size_t done = 0;
     for (Identifier id : list) {
+        if (const identificator* pattern = unadded(id)) {
+            const std::string_view defaults = templates().defaults(*pattern, variant_);
+            if (!defaults.empty() && element_size(pattern->tip, variant_) != size) {
+                throw unfit_record(id, filestartconf, "тип значений не тот, что нужен программе");
+            }
+            if (defaults.size() > array.size() - done) {
+                throw unfit_record(id, filestartconf, "значений больше, чем принимает программа");
+            }
+            done += defaults.copy(array.data() + done, defaults.size());
+            continue;
+        }
         const identificator& record = find_or_add(id);
         const std::size_t bytes = transfer_size(record, size, array.size() - done);
         if (!values_.read_at(record.adress0, array.subspan(done, bytes))) {
@@ -127,12 +148,16 @@ const identificator& Store::find_or_add(Identifier id) {
     return directory_.records().back();
 }
 
-void Store::iden_plus(std::span<const Identifier> absent) {
-    if (!templates_) templates_.emplace();
+const identificator* Store::unadded(Identifier id) {
+    if (mode_ != File::Mode::read || directory_.find(id) != nullptr) return nullptr;
+    return &templates().record(id);
+}
 
+void Store::iden_plus(std::span<const Identifier> absent) {
+    reclaim_unowned();
     for (Identifier id : absent) {
-        const identificator& pattern = templates_->record(id);
-        const std::string_view values = templates_->defaults(pattern, variant_);
+        const identificator& pattern = templates().record(id);
+        const std::string_view values = templates().defaults(pattern, variant_);
         identificator added = pattern;
         added.adress0 = values_size_;
         std::string record;
@@ -146,7 +171,28 @@ void Store::iden_plus(std::span<const Identifier> absent) {
         const std::size_t records_end = directory_.records().size() * static_cast<std::size_t>(RecordLayout::project);
         if (!records_.write_at(records_end, record)) fail_to_write(key_.fileconf());
         directory_.add(added);
+        owned_end_ = values_size_;
     }
+}
+
+const Templates& Store::templates() {
+    if (!templates_) templates_.emplace();
+    return *templates_;
+}
+
+void Store::check_unowned() {
+    const std::uint64_t unowned = values_size_ - owned_end_;
+    std::string bytes(std::min<std::uint64_t>(unowned, largest_addition(templates()) + 1), '\0');
+    if (bytes.size() < unowned || !values_.read_at(owned_end_, bytes) ||
+        !is_interrupted_addition(bytes, directory_, templates())) {
+        throw damaged_file(key_.fileconf(), "в файле значений больше данных, чем в нем записей");
+    }
+}
+
+void Store::reclaim_unowned() {
+    if (values_size_ == owned_end_) return;
+    if (!values_.truncate(owned_end_)) fail_to_write(values_name_);
+    values_size_ = owned_end_;
 }
 
 }  // namespace enginecalc

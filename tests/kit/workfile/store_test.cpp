@@ -193,8 +193,9 @@ TEST(DamagedFile, EndsTheProgramWithAMessage) {
         {directory_file, std::nullopt, "Нарушена конфигурация системы workfile/demofile.cfg"},
         {directory_file, "AB0001f\0\xFF\xFF\0\0\0\0\0\0\0\0"s, "AB0001"},
         {directory_file, "AB0001f\0\1\0\xFF\xFF\xFF\xFF\0\0\0\0"s, "AB0001"},
-        {directory_file, "AB0001f\0\2\0\0\0\0\0\0\0\0\0"s, "AB0001"},
-        {directory_file, "AB0001d\0\1\0\0\0\0\0\0\0\0\0"s, "AB0001"},
+        // One record left of many: the values of the others are no interrupted addition.
+        {directory_file, "AB0001f\0\2\0\0\0\0\0\0\0\0\0"s, "demofile.cfg: файл поврежден"},
+        {directory_file, "AB0001d\0\1\0\0\0\0\0\0\0\0\0"s, "demofile.cfg: файл поврежден"},
         {directory_file, "AB0001?\0\1\0\0\0\0\0\0\0\0\0"s, "AB0001"},
         {value_file, "cut", "MOUSE "},
         {"monitor/workfile.cfg", std::nullopt, "Нарушена конфигурация системы monitor/workfile.cfg"},

@@ -66,15 +66,15 @@ void new_project(Operands operands) {
 
 void use_project(Operands operands) {
     const DataKey key = key_operand(operands[0]);
-    switch (project_state(key)) {
-        case ProjectState::absent: throw Failure("Нет проекта " + key.utf8());
-        case ProjectState::half_made:
-            throw Failure("Проект " + key.utf8() + " создан не до конца (" + native_name(key.fileconf()) +
-                          "); создайте его заново: enginecalc new " + key.utf8());
-        case ProjectState::present: break;
+    const ProjectState state = project_state(key);
+    if (state == ProjectState::absent) throw Failure("Нет проекта " + key.utf8());
+    // What every other program would refuse is refused here, with the same message. A creation cut short leaves no
+    // directory, or an empty one and no values.
+    if (file_exists(key.fileconf())) Store(StoreVariant::b, key, File::Mode::read);
+    if (state == ProjectState::half_made) {
+        throw Failure("Проект " + key.utf8() + " создан не до конца (" + native_name(key.fileconf()) +
+                      "); создайте его заново: enginecalc new " + key.utf8());
     }
-    // What every other program would refuse is refused here, with the same message.
-    Store(StoreVariant::b, key, File::Mode::read);
     if (ProjectHold::is_held())
         print_message("Идет расчет проекта " + read_current_key().utf8() + "; проект " + key.utf8() +
                       " будет выбран, когда он закончится");

@@ -96,14 +96,7 @@ std::size_t Store::read_elements(std::span<const Identifier> list, std::span<cha
     std::size_t done = 0;
     for (Identifier id : list) {
         if (const identificator* pattern = unadded(id)) {
-            const std::string_view defaults = templates().defaults(*pattern, variant_);
-            if (!defaults.empty() && element_size(pattern->tip, variant_) != size) {
-                throw unfit_record(id, filestartconf, "тип значений не тот, что нужен программе");
-            }
-            if (defaults.size() > array.size() - done) {
-                throw unfit_record(id, filestartconf, "значений больше, чем принимает программа");
-            }
-            done += defaults.copy(array.data() + done, defaults.size());
+            done += copy_defaults(*pattern, array.subspan(done), size);
             continue;
         }
         const identificator& record = find_or_add(id);
@@ -151,6 +144,17 @@ const identificator& Store::find_or_add(Identifier id) {
 const identificator* Store::unadded(Identifier id) {
     if (mode_ != File::Mode::read || directory_.find(id) != nullptr) return nullptr;
     return &templates().record(id);
+}
+
+std::size_t Store::copy_defaults(const identificator& pattern, std::span<char> room, std::size_t size) {
+    const std::string_view defaults = templates().defaults(pattern, variant_);
+    if (!defaults.empty() && element_size(pattern.tip, variant_) != size) {
+        throw unfit_record(pattern.name, filestartconf, "тип значений не тот, что нужен программе");
+    }
+    if (defaults.size() > room.size()) {
+        throw unfit_record(pattern.name, filestartconf, "значений больше, чем принимает программа");
+    }
+    return defaults.copy(room.data(), defaults.size());
 }
 
 void Store::iden_plus(std::span<const Identifier> absent) {

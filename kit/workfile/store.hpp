@@ -82,6 +82,8 @@ private:
     const identificator& find_or_add(Identifier id);
     /// The template's record of an identifier that the project lacks, where this store only reads; else null.
     const identificator* unadded(Identifier id);
+    /// Its defaults into an array with room for elements of `size` bytes; returns their bytes.
+    std::size_t copy_defaults(const identificator& pattern, std::span<char> room, std::size_t size);
     void iden_plus(std::span<const Identifier> absent);
 
     const Templates& templates();

@@ -60,8 +60,18 @@ DataKey key_operand(const std::string& text) {
     return *key;
 }
 
+/// Choosing a project waits while a chain of calculations holds the current one.
+void tell_if_held(const DataKey& key, std::string_view what_then) {
+    if (ProjectHold::is_held()) {
+        print_message("Идет расчет проекта " + read_current_key().utf8() + "; проект " + key.utf8() + ' ' +
+                      std::string(what_then) + ", когда он закончится");
+    }
+}
+
 void new_project(Operands operands) {
-    create_key_files(key_operand(operands[0]), {}, true);
+    const DataKey key = key_operand(operands[0]);
+    tell_if_held(key, "будет создан");
+    create_key_files(key, {}, true);
 }
 
 void use_project(Operands operands) {
@@ -75,9 +85,7 @@ void use_project(Operands operands) {
         throw Failure("Проект " + key.utf8() + " создан не до конца (" + native_name(key.fileconf()) +
                       "); создайте его заново: enginecalc new " + key.utf8());
     }
-    if (ProjectHold::is_held())
-        print_message("Идет расчет проекта " + read_current_key().utf8() + "; проект " + key.utf8() +
-                      " будет выбран, когда он закончится");
+    tell_if_held(key, "будет выбран");
     write_current_key(key);
 }
 

@@ -1,9 +1,13 @@
 #include "platform/directories.hpp"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/paths.hpp"
 
@@ -37,6 +41,28 @@ bool make_directory(std::string_view name) {
         mkdir(path.substr(0, slash).c_str(), 0777);
     }
     return is_directory(path);
+}
+
+std::optional<DirectoryLock> DirectoryLock::take(std::string_view name, Kind kind) {
+    return lock(name, kind == Kind::shared ? LOCK_SH : LOCK_EX);
+}
+
+std::optional<DirectoryLock> DirectoryLock::try_take(std::string_view name, Kind kind) {
+    return lock(name, (kind == Kind::shared ? LOCK_SH : LOCK_EX) | LOCK_NB);
+}
+
+std::optional<DirectoryLock> DirectoryLock::lock(std::string_view name, int operation) {
+    const int descriptor = open(real_path(name).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    DirectoryLock held(descriptor);
+    while (flock(descriptor, operation) != 0) {
+        if (errno != EINTR) return std::nullopt;
+    }
+    return held;
+}
+
+DirectoryLock::~DirectoryLock() {
+    if (descriptor_ >= 0) close(descriptor_);
 }
 
 }  // namespace enginecalc

@@ -149,6 +149,13 @@ bool File::write(std::string_view bytes) {
     return write_all(descriptor_, bytes);
 }
 
+bool File::truncate(std::uint64_t size) {
+    while (ftruncate(descriptor_, static_cast<off_t>(size)) != 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
+
 bool File::lock() {
     while (flock(descriptor_, LOCK_EX) != 0) {
         if (errno != EINTR) return false;

@@ -34,6 +34,9 @@ public:
     std::optional<std::string> read_rest();
     [[nodiscard]] bool write(std::string_view bytes);
 
+    /// Cuts the file off at `size` bytes.
+    [[nodiscard]] bool truncate(std::uint64_t size);
+
     /// Waits until no other open file holds the lock, and holds it until this one is closed.
     [[nodiscard]] bool lock();
 

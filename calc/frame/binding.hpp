@@ -15,7 +15,9 @@ struct Binding {
     Identifier id;
     /// An `int` takes the stored value's whole part.
     std::variant<float Struct::*, double Struct::*, int Struct::*> member;
-    Limit limit = any_number;  ///< checked when reading
+    Limit limit = any_number;  ///< checked when reading, and for a result when it is written
+    /// For a result: the identifiers, end to end, of the values that it is computed from, which a refusal names.
+    const char* from = "";
 
     // Inlined, it makes GCC warn of reading the member as one of the types that it does not have.
     [[gnu::noinline]] float get(const Struct& owner) const {

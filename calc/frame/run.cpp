@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/failure.hpp"
+#include "platform/text.hpp"
 
 namespace enginecalc {
 namespace {
@@ -57,6 +58,17 @@ void Run::write_array(Identifier id, std::span<const float> values) {
     const auto [result, is_new] = results_.try_emplace(id);
     result->second.assign(values.begin(), values.end());
     if (is_new) written_.push_back(id);
+}
+
+void Run::require_result(Identifier id, float value, const Limit& limit, std::string_view from) {
+    if (limit.allows(value)) return;
+    std::string sources;
+    for (Identifier source : identifier_list(from)) {
+        sources += (sources.empty() ? "" : ", ") + source.utf8() + " = " + number_text(read_value(source));
+    }
+    throw Failure("Результат " + id.utf8() + " = " + number_text(value) +
+                  " недопустим (допустимо: " + limit.description() + "); " +
+                  (sources.empty() ? "проверьте исходные данные" : "он получен из " + sources));
 }
 
 void Run::commit(std::string_view suffix) {

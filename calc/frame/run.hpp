@@ -46,10 +46,16 @@ public:
     void write_value(Identifier id, double value);
     void write_array(Identifier id, std::span<const float> values);
 
+    /// A result outside the limit of its binding stops the run, which then stores nothing.
     template <class Bindings>
     void write(const Bindings& bindings, const BoundStruct<Bindings>& values) {
         for (const auto& binding : bindings) write_value(binding.id, binding.get(values));
+        for (const auto& binding : bindings)
+            require_result(binding.id, binding.get(values), binding.limit, binding.from);
     }
+
+    /// Refuses a result that its readers could not take, naming the values of `from`, an identifier list.
+    void require_result(Identifier id, float value, const Limit& limit, std::string_view from);
 
     /// Adds a result that this run does not compute to the project, or leaves it as it is stored.
     void keep(Identifier id) { kept_.push_back(id); }

@@ -1,6 +1,7 @@
 #include "host/shell/chain.hpp"
 
 #include "calc/frame/families.hpp"
+#include "platform/failure.hpp"
 #include "platform/paths.hpp"
 
 namespace enginecalc::shell {
@@ -20,6 +21,15 @@ std::string Step::suffix() const {
 bool Step::run(Redirection redirection) const {
     const Arguments arguments = regime != 0 ? Arguments{std::to_string(regime)} : Arguments{};
     return Child(sibling_program(calculation->name), arguments, redirection).wait() == calculation->exit_code;
+}
+
+bool ChainProject::run(const Step& step, Redirection redirection) const {
+    const bool normal = step.run(redirection);
+    if (const DataKey now = DataKey::current(); now != key_) {
+        throw Failure("Во время расчета " + step.command() + " проект " + key_.utf8() + " сменился на " + now.utf8() +
+                      "; расчет прерван, таблицы обоих проектов могут быть неполными");
+    }
+    return normal;
 }
 
 Chain steps_of(const Calculation& calculation) {

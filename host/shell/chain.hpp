@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/frame/catalogue.hpp"
+#include "kit/workfile/projects.hpp"
 #include "platform/child.hpp"
 
 namespace enginecalc::shell {
@@ -25,6 +26,20 @@ struct Step {
 };
 
 using Chain = std::vector<Step>;
+
+/// The project of a chain, which stays the current one while the object lives (`ProjectHold`).
+class ChainProject {
+public:
+    const DataKey& key() const { return key_; }
+
+    /// Runs the step and waits; true if its run was normal. A `Failure` if the key file names another project
+    /// afterwards, which only a program that does not keep to the hold can have written.
+    bool run(const Step& step, Redirection redirection = {}) const;
+
+private:
+    ProjectHold hold_;
+    DataKey key_ = DataKey::current();  ///< read once the hold is taken
+};
 
 /// Once, or once for each regime.
 Chain steps_of(const Calculation& calculation);

@@ -62,19 +62,33 @@ DataKey key_operand(const std::string& text) {
     return *key;
 }
 
+/// Choosing a project waits while a chain of calculations holds the current one.
+void tell_if_held(const DataKey& key, std::string_view what_then) {
+    if (ProjectHold::is_held()) {
+        print_message("Идет расчет проекта " + read_current_key().utf8() + "; проект " + key.utf8() + ' ' +
+                      std::string(what_then) + ", когда он закончится");
+    }
+}
+
 void new_project(Operands operands) {
-    create_key_files(key_operand(operands[0]), {}, true);
+    const DataKey key = key_operand(operands[0]);
+    tell_if_held(key, "будет создан");
+    create_key_files(key, {}, true);
 }
 
 void use_project(Operands operands) {
     const DataKey key = key_operand(operands[0]);
-    switch (project_state(key)) {
-        case ProjectState::absent: throw Failure("Нет проекта " + key.utf8());
-        case ProjectState::half_made:
-            throw Failure("Проект " + key.utf8() + " создан не до конца (" + native_name(key.fileconf()) +
-                          "); создайте его заново: enginecalc new " + key.utf8());
-        case ProjectState::present: write_current_key(key);
+    const ProjectState state = project_state(key);
+    if (state == ProjectState::absent) throw Failure("Нет проекта " + key.utf8());
+    // What every other program would refuse is refused here, with the same message. A creation cut short leaves no
+    // directory, or an empty one and no values.
+    if (file_exists(key.fileconf())) Store(StoreVariant::b, key, File::Mode::read);
+    if (state == ProjectState::half_made) {
+        throw Failure("Проект " + key.utf8() + " создан не до конца (" + native_name(key.fileconf()) +
+                      "); создайте его заново: enginecalc new " + key.utf8());
     }
+    tell_if_held(key, "будет выбран");
+    write_current_key(key);
 }
 
 void load(Operands operands) {
@@ -86,7 +100,7 @@ void load(Operands operands) {
 }
 
 void print_inputs(Operands) {
-    Store store(StoreVariant::b);
+    Store store(StoreVariant::b, DataKey::current(), File::Mode::read);
     std::string text;
     for (const Assignment& input : labelled_inputs()) {
         text += format("%s %-10s # ", input.id.view(), number_text(store.read(input.id))) + input.label + '\n';
@@ -106,7 +120,8 @@ void set(Operands operands) {
 
 void get(Operands operands) {
     std::string text;
-    for (double value : Store(StoreVariant::a).read_numbers(assignment_of(operands).id)) {
+    const Identifier id = assignment_of(operands).id;
+    for (double value : Store(StoreVariant::a, DataKey::current(), File::Mode::read).read_numbers(id)) {
         text += number_text(static_cast<float>(value)) + '\n';
     }
     print(text);
@@ -145,12 +160,13 @@ Failure failed_step(const DataKey& key, Chain::const_iterator failed, Chain::con
 
 void calculate(Operands operands) {
     const Chain chain = requested_chain(operands);
-    const DataKey key = DataKey::current();
+    const ChainProject project;
+    const DataKey& key = project.key();
     for (auto step = chain.begin(); step != chain.end(); ++step) {
         print_message(format("%-16s", step->command()) + step->title());
-        if (!step->run()) throw failed_step(key, step, chain.end());
+        if (!project.run(*step)) throw failed_step(key, step, chain.end());
     }
-    const auto figures = headline_figures(chain);
+    const auto figures = headline_figures(chain, key);
     if (!figures.empty()) print("\nПроект " + key.utf8() + '\n');
     for (const std::string& line : figures) print("  " + line + '\n');
 }

@@ -180,15 +180,21 @@ private:
 
     void calculate(const Chain& chain) {
         const SavedArea menu = save_rect(screen_, screen_.bounds(), "shellrun.bin");
+        tell(run_held(chain, menu));
+    }
+
+    /// What to tell of the run, once the project is let go, so that no choice waits for a person.
+    std::vector<std::string> run_held(const Chain& chain, const SavedArea& menu) {
+        const ChainProject project;
         for (const Step& step : chain) {
-            if (!step.run())
-                return tell({step.title() + ": расчет не выполнен", "Его таблицы и все следующие устарели"});
+            if (!project.run(step))
+                return {step.title() + ": расчет не выполнен", "Его таблицы и все следующие устарели"};
         }
         menu.restore_rect();
 
-        std::vector<std::string> lines = headline_figures(chain);
+        std::vector<std::string> lines = headline_figures(chain, project.key());
         lines.insert(lines.begin(), "Расчет выполнен");
-        tell(lines);
+        return lines;
     }
 
     Screen& screen_;

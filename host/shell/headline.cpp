@@ -25,8 +25,8 @@ constexpr Figure figures[] = {
 
 }  // namespace
 
-std::vector<std::string> headline_figures(const Chain& steps) {
-    Store store(StoreVariant::b);
+std::vector<std::string> headline_figures(const Chain& steps, const DataKey& key) {
+    Store store(StoreVariant::b, key, File::Mode::read);
     std::vector<std::string> lines;
     for (const Figure& figure : figures) {
         if (std::ranges::find(steps, figure.command, &Step::command) == steps.end()) continue;

@@ -22,8 +22,8 @@ bool may_describe(std::uint64_t directory_size, std::uint64_t values_size) {
     return directory_size / static_cast<std::size_t>(RecordLayout::project) <= values_size / smallest_element;
 }
 
-void check_directory(const Directory& directory, StoreVariant variant, std::string_view directory_name,
-                     std::uint64_t description_size, std::uint64_t values_size) {
+std::uint64_t check_directory(const Directory& directory, StoreVariant variant, std::string_view directory_name,
+                              std::uint64_t description_size, std::uint64_t values_size) {
     const auto damaged = [&](std::size_t position, const std::string& fault) {
         const std::string record = "запись " + std::to_string(position + 1);
         return damaged_file(directory_name, position < directory.records().size() ? record + ": " + fault : fault);
@@ -42,10 +42,32 @@ void check_directory(const Directory& directory, StoreVariant variant, std::stri
         ++position;
     }
     // Every creation leaves a record, so values without any are no addition cut short.
-    const std::uint64_t unowned_allowed = directory.records().empty() ? 0 : largest_addition;
-    if (values_size - owned_end > unowned_allowed) {
-        throw damaged(directory.records().size(), "в файле значений больше данных, чем в нем записей");
+    if (directory.records().empty()) {
+        if (values_size > owned_end) throw damaged(0, "в файле значений больше данных, чем в нем записей");
+        return owned_end;
     }
+    // The last identifier owns the values that the widest variant gives it, where they are there.
+    const identificator& last = directory.records().back();
+    const std::uint64_t widest = element_size(last.tip, StoreVariant::a) * static_cast<std::uint64_t>(last.quantity);
+    return std::max(owned_end, std::min(values_size, last.adress0 + widest));
+}
+
+std::size_t largest_addition(const Templates& templates) {
+    std::size_t largest = 0;
+    for (const identificator& record : templates.records()) {
+        largest = std::max(largest, element_size(record.tip, StoreVariant::a) * std::max<int>(record.quantity, 0));
+    }
+    return largest;
+}
+
+bool is_interrupted_addition(std::string_view unowned, const Directory& directory, const Templates& templates) {
+    // Only the widest variant copies the values of every type.
+    const auto begins_the_defaults = [&](const identificator& record) {
+        return directory.find(record.name) == nullptr &&
+               templates.defaults(record, StoreVariant::a).starts_with(unowned);
+    };
+    return unowned.size() <= largest_addition(templates) &&
+           std::ranges::any_of(templates.records(), begins_the_defaults);
 }
 
 std::size_t description_size(std::string_view head) {

@@ -36,6 +36,24 @@ std::pair<std::string, std::string> new_project_files(const ServiceInfo& info, b
     return {values, directory};
 }
 
+/// The directory whose lock stands for the choice of the current project.
+constexpr std::string_view choice_directory = "workfile";
+
+DirectoryLock lock_choice(DirectoryLock::Kind kind) {
+    auto lock = DirectoryLock::take(choice_directory, kind);
+    if (!lock) throw broken_configuration(choice_directory);
+    return std::move(*lock);
+}
+
+/// Waits until no calculations are held to the current project.
+DirectoryLock lock_for_choosing() {
+    return lock_choice(DirectoryLock::Kind::exclusive);
+}
+
+void write_key(const DirectoryLock&, const DataKey& key) {
+    replace_file(filekodex, key.text());
+}
+
 PendingFile pending_file(const std::string& name, std::string_view bytes) {
     auto file = PendingFile::write(name, bytes);
     if (!file) fail_to_write(name);
@@ -76,7 +94,13 @@ DataKey read_current_key() {
 }
 
 void write_current_key(const DataKey& key) {
-    replace_file(filekodex, key.text());
+    write_key(lock_for_choosing(), key);
+}
+
+ProjectHold::ProjectHold() : lock_(lock_choice(DirectoryLock::Kind::shared)) {}
+
+bool ProjectHold::is_held() {
+    return !DirectoryLock::try_take(choice_directory, DirectoryLock::Kind::exclusive) && is_directory(choice_directory);
 }
 
 ServiceInfo read_service_info(const DataKey& key) {
@@ -94,6 +118,7 @@ ServiceInfo read_service_info(const DataKey& key) {
 
 void create_key_files(const DataKey& key, const ServiceInfo& info, bool use_mouse) {
     if (key.text().find(' ') != std::string::npos) throw Failure("Ключ данных не может содержать пробелы");
+    const DirectoryLock choosing = lock_for_choosing();
     if (project_state(key) == ProjectState::present) throw Failure("Проект " + key.utf8() + " уже существует");
 
     // Both files are made whole beside their places, and the directory comes last: a creation that is cut short
@@ -106,7 +131,7 @@ void create_key_files(const DataKey& key, const ServiceInfo& info, bool use_mous
         remove_file(key.filework());
         fail_to_write(key.fileconf());
     }
-    write_current_key(key);
+    write_key(choosing, key);
 }
 
 }  // namespace enginecalc

@@ -6,6 +6,7 @@
 
 #include "kit/workfile/data_key.hpp"
 #include "kit/workfile/identifier.hpp"
+#include "platform/directories.hpp"
 
 namespace enginecalc {
 
@@ -37,7 +38,23 @@ void require_workspace();
 /// The key in the key file, or "vemo" if there is no valid one.
 DataKey read_current_key();
 
+/// Waits until no calculations run in a row (`ProjectHold`) before it writes the key file.
 void write_current_key(const DataKey& key);
+
+/// Held by whatever runs calculations one after another, from before it reads the current key until the last one has
+/// ended: while any holds it, no project is chosen or created, so each calculation works on the project that the first
+/// began with. Holds do not exclude each other.
+class ProjectHold {
+public:
+    /// Waits while a project is being chosen.
+    ProjectHold();
+
+    /// Whether some other program holds it now.
+    static bool is_held();
+
+private:
+    DirectoryLock lock_;
+};
 
 /// Four empty lines if the project's value file cannot be read.
 ServiceInfo read_service_info(const DataKey& key);

@@ -39,6 +39,16 @@ std::size_t read_description_size(const File& values) {
     return values.read_at(0, head) ? description_size(head) : 0;
 }
 
+/// Where the values that the directory owns end; damage is told with the way on to another project.
+std::uint64_t checked_owned_end(const Directory& directory, StoreVariant variant, const std::string& name,
+                                const File& values, std::uint64_t values_size) {
+    try {
+        return check_directory(directory, variant, name, read_description_size(values), values_size);
+    } catch (const Failure& damage) {
+        throw naming_other_projects(damage);
+    }
+}
+
 template <Element T>
 std::vector<double> read_as(Store& store, const identificator& record) {
     std::vector<T> values(std::max<int>(record.quantity, 0));
@@ -50,21 +60,20 @@ std::vector<double> read_as(Store& store, const identificator& record) {
 
 Store::Store(StoreVariant variant, const DataKey& key, File::Mode mode)
     : variant_(variant),
+      mode_(mode),
       key_(key),
       values_name_(key.filework()),
       values_(open_work_file(key, values_name_, mode)),
       records_(open_work_file(key, key.fileconf(), mode)),
       values_size_(lock_and_measure(records_, key.fileconf(), values_)),
-      directory_(read_directory(records_, key.fileconf(), values_size_)) {
-    // A project that has lost its records, or values, would otherwise go on with the templates' defaults.
-    try {
-        check_directory(directory_, variant_, key.fileconf(), read_description_size(values_), values_size_);
-    } catch (const Failure& damage) {
-        throw naming_other_projects(damage);
-    }
+      directory_(read_directory(records_, key.fileconf(), values_size_)),
+      // A project that has lost its records, or values, would otherwise go on with the templates' defaults.
+      owned_end_(checked_owned_end(directory_, variant_, key.fileconf(), values_, values_size_)) {
+    if (values_size_ > owned_end_) check_unowned();
 }
 
 void Store::compare_iden(std::span<const Identifier> list) {
+    if (mode_ == File::Mode::read) return;
     std::vector<Identifier> absent;
     std::unordered_set<Identifier, Identifier::Hash> listed;
     for (Identifier id : list) {
@@ -74,6 +83,12 @@ void Store::compare_iden(std::span<const Identifier> list) {
 }
 
 void Store::require_shape(Identifier id, std::size_t count, std::size_t size) {
+    if (const identificator* pattern = unadded(id)) {
+        if (element_size(pattern->tip, variant_) != size || static_cast<std::size_t>(pattern->quantity) != count) {
+            throw unfit_record(id, filestartconf, "тип или число значений не те, что нужны программе");
+        }
+        return;
+    }
     const identificator& record = find_or_add(id);
     if (transfer_size(record, size, count * size) != count * size) {
         throw unfit_record(id, values_name_, "тип или число значений не те, что нужны программе");
@@ -81,7 +96,8 @@ void Store::require_shape(Identifier id, std::size_t count, std::size_t size) {
 }
 
 std::vector<double> Store::read_numbers(Identifier id) {
-    const identificator record = find_or_add(id);
+    const identificator* pattern = unadded(id);
+    const identificator record = pattern ? *pattern : find_or_add(id);
     switch (element_size(record.tip, variant_)) {
         case sizeof(float): return read_as<float>(*this, record);
         case sizeof(double): return read_as<double>(*this, record);
@@ -93,6 +109,10 @@ std::vector<double> Store::read_numbers(Identifier id) {
 std::size_t Store::read_elements(std::span<const Identifier> list, std::span<char> array, std::size_t size) {
     std::size_t done = 0;
     for (Identifier id : list) {
+        if (const identificator* pattern = unadded(id)) {
+            done += copy_defaults(*pattern, array.subspan(done), size);
+            continue;
+        }
         const identificator& record = find_or_add(id);
         const std::size_t bytes = transfer_size(record, size, array.size() - done);
         if (!values_.read_at(record.adress0, array.subspan(done, bytes))) {
@@ -135,12 +155,27 @@ const identificator& Store::find_or_add(Identifier id) {
     return directory_.records().back();
 }
 
-void Store::iden_plus(std::span<const Identifier> absent) {
-    if (!templates_) templates_.emplace();
+const identificator* Store::unadded(Identifier id) {
+    if (mode_ != File::Mode::read || directory_.find(id) != nullptr) return nullptr;
+    return &templates().record(id);
+}
 
+std::size_t Store::copy_defaults(const identificator& pattern, std::span<char> room, std::size_t size) {
+    const std::string_view defaults = templates().defaults(pattern, variant_);
+    if (!defaults.empty() && element_size(pattern.tip, variant_) != size) {
+        throw unfit_record(pattern.name, filestartconf, "тип значений не тот, что нужен программе");
+    }
+    if (defaults.size() > room.size()) {
+        throw unfit_record(pattern.name, filestartconf, "значений больше, чем принимает программа");
+    }
+    return defaults.copy(room.data(), defaults.size());
+}
+
+void Store::iden_plus(std::span<const Identifier> absent) {
+    reclaim_unowned();
     for (Identifier id : absent) {
-        const identificator& pattern = templates_->record(id);
-        const std::string_view values = templates_->defaults(pattern, variant_);
+        const identificator& pattern = templates().record(id);
+        const std::string_view values = templates().defaults(pattern, variant_);
         identificator added = pattern;
         added.adress0 = values_size_;
         std::string record;
@@ -154,7 +189,29 @@ void Store::iden_plus(std::span<const Identifier> absent) {
         const std::size_t records_end = directory_.records().size() * static_cast<std::size_t>(RecordLayout::project);
         if (!records_.write_at(records_end, record)) fail_to_write(key_.fileconf());
         directory_.add(added);
+        owned_end_ = values_size_;
     }
+}
+
+const Templates& Store::templates() {
+    if (!templates_) templates_.emplace();
+    return *templates_;
+}
+
+void Store::check_unowned() {
+    const std::uint64_t unowned = values_size_ - owned_end_;
+    std::string bytes(std::min<std::uint64_t>(unowned, largest_addition(templates()) + 1), '\0');
+    if (bytes.size() < unowned || !values_.read_at(owned_end_, bytes) ||
+        !is_interrupted_addition(bytes, directory_, templates())) {
+        throw naming_other_projects(
+            damaged_file(key_.fileconf(), "в файле значений больше данных, чем в нем записей"));
+    }
+}
+
+void Store::reclaim_unowned() {
+    if (values_size_ == owned_end_) return;
+    if (!values_.truncate(owned_end_)) fail_to_write(values_name_);
+    values_size_ = owned_end_;
 }
 
 }  // namespace enginecalc

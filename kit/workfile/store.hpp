@@ -17,7 +17,8 @@ concept Element = std::same_as<T, float> || std::same_as<T, double> || std::same
 ///     const auto page = Store(StoreVariant::b).read<std::int16_t>("NPAGE ");
 class Store {
 public:
-    /// `update` needs the right to write the project's files.
+    /// `update` needs the right to write the project's files. A store that only reads (`read`) changes no byte of
+    /// them: it delivers the defaults of an identifier that the project lacks without adding it.
     explicit Store(StoreVariant variant, const DataKey& key = DataKey::current(), File::Mode mode = File::Mode::update);
 
     const DataKey& key() const { return key_; }
@@ -79,15 +80,27 @@ private:
 
     const identificator& require_present(Identifier id) const;
     const identificator& find_or_add(Identifier id);
+    /// The template's record of an identifier that the project lacks, where this store only reads; else null.
+    const identificator* unadded(Identifier id);
+    /// Its defaults into an array with room for elements of `size` bytes; returns their bytes.
+    std::size_t copy_defaults(const identificator& pattern, std::span<char> room, std::size_t size);
     void iden_plus(std::span<const Identifier> absent);
 
+    const Templates& templates();
+    /// A `Failure` unless what lies behind the records' values is what one interrupted addition leaves.
+    void check_unowned();
+    /// Cuts that off, so that no more than one interrupted addition is ever pending.
+    void reclaim_unowned();
+
     StoreVariant variant_;
+    File::Mode mode_;
     DataKey key_;
     std::string values_name_;
     File values_;
     File records_;
     std::uint64_t values_size_;
     Directory directory_;
+    std::uint64_t owned_end_;             ///< of the values that records own
     std::optional<Templates> templates_;  ///< read when first needed
 };
 

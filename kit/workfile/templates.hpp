@@ -31,6 +31,7 @@ public:
     const identificator* find(Identifier id) const { return directory_.find(id); }
     /// A `Failure` in that case.
     const identificator& record(Identifier id) const;
+    std::span<const identificator> records() const { return directory_.records(); }
 
     /// The default elements as stored.
     std::string_view defaults(const identificator& record, StoreVariant variant) const;

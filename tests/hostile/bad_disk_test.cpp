@@ -101,9 +101,15 @@ TEST_P(BadDisk, StopsTheCommandsAndTools) {
     workspace.run("enginecalc", {"use", "demo"});
     remove_file("help/shell.cmd");
     for (const char* command : {"enginecalc init", "enginecalc new else", "enginecalc use next", "enginecalc calc",
-                                "enginecalc load engines/diesel-v8.txt", "enginecalc set CD0003 1", "enginecalc inputs",
+                                "enginecalc load engines/diesel-v8.txt", "enginecalc set CD0003 1",
                                 "helpindex help/print", "arraydump PIN101 PIN101 help/print.txt"}) {
         expect_refusal(command);
+    }
+    // What only reads has nothing to write.
+    for (const char* command : {"enginecalc inputs", "enginecalc get BA0069"}) {
+        Outcome outcome;
+        expect_no_change([&] { outcome = run_piped(command); },
+                         [&] { EXPECT_EQ(outcome.exit_code, 0) << command << ": " << outcome.output; });
     }
 }
 

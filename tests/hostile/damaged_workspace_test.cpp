@@ -105,7 +105,8 @@ protected:
     /// Every program that uses the project refuses it, names the file that is damaged, and changes nothing.
     void expect_refused(const std::string& damaged_file) {
         const auto size = fs::file_size(directory_file);
-        for (const char* command : {"enginecalc calc", "enginecalc get AB0019", "enginecalc set AB0016 100"}) {
+        for (const char* command :
+             {"enginecalc calc", "enginecalc get AB0019", "enginecalc set AB0016 100", "enginecalc use demo"}) {
             EXPECT_THAT(workspace.refusal(command), AllOf(HasSubstr(damaged_file), HasSubstr("поврежден"))) << command;
         }
         EXPECT_EQ(project_and_tables(), before);
@@ -149,6 +150,15 @@ TEST_F(DamagedIndex, OfAGigabyteIsRefusedBeforeItIsRead) {
     // Sparse: it takes no room on the disk, and is never read, since its size alone rules it out.
     std::filesystem::resize_file(directory_file, 1'000'000'000);
     expect_refused("workfile/demofile.cfg");
+}
+
+TEST_F(DamagedIndex, CutByWholeRecordsIsRefused) {
+    // The values of the records cut off are fewer bytes than a curve's, but they are not one identifier's defaults.
+    for (const std::size_t records : {40, 300}) {
+        SCOPED_TRACE(records);
+        replace_file(directory_file, directory.substr(0, directory.size() - 18 * records));
+        expect_refused("workfile/demofile.cfg");
+    }
 }
 
 TEST_F(DamagedIndex, IsRefusedWhenTheValueFileHoldsMoreThanOneInterruptedAddition) {

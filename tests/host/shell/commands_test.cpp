@@ -220,6 +220,49 @@ TEST_F(Commands, AHalfMadeProjectIsRefusedByUseAndCompletedByNew) {
     EXPECT_THAT(workspace.refusal("enginecalc new half"), HasSubstr("уже существует"));
 }
 
+TEST_F(Commands, WhatOnlyReadsLeavesTheProjectAsItWas) {
+    succeeds({"calc", "techspec"});
+    const auto project = [] {
+        return std::pair{read_required_file("workfile/demofile.cfg"), read_required_file("workfile/demofile.dat")};
+    };
+    const auto before = project();
+    const std::string inputs = succeeds({"inputs"});
+    const std::string lacked = succeeds({"get", "BA0069"});
+    EXPECT_EQ(succeeds({"get", "AB0016"}), "110\n");
+    EXPECT_THAT(succeeds({"show", "result/demoAB.res"}), HasSubstr("124.9"));
+    EXPECT_EQ(project(), before);
+
+    // An identifier that the project lacks is shown with the default that it is added with.
+    succeeds({"set", "BA0069", lacked.substr(0, lacked.size() - 1)});
+    EXPECT_EQ(succeeds({"get", "BA0069"}), lacked);
+
+    // The same as once everything is added.
+    succeeds({"calc"});
+    succeeds({"load", "engines/diesel-i4.txt"});
+    EXPECT_EQ(succeeds({"inputs"}), inputs);
+}
+
+TEST_F(Commands, UseRefusesWhatEveryOtherProgramRefuses) {
+    succeeds({"new", "kkkk"});
+    succeeds({"use", "demo"});
+    const std::pair<const char*, const char*> damages[] = {
+        {"workfile/kkkkfile.cfg", "Нарушена конфигурация системы workfile/kkkkfile.cfg: файл поврежден"},
+        {"workfile/kkkkfile.dat", "Нарушена конфигурация системы workfile/kkkkfile.dat"},
+    };
+    for (const auto& [file, message] : damages) {
+        const std::string bytes = read_required_file(file);
+        if (std::string(file).ends_with(".cfg")) {
+            replace_file(file, std::string(bytes.size(), '\0'));
+        } else {
+            remove_file(file);
+        }
+        EXPECT_THAT(workspace.refusal("enginecalc use kkkk"), HasSubstr(message));
+        EXPECT_EQ(read_file("workfile/workmoni.dat"), "demo");
+        replace_file(file, bytes);
+    }
+    succeeds({"use", "kkkk"});
+}
+
 TEST_F(Commands, AMessageQuotesALittleOfWhatWasGiven) {
     EXPECT_THAT(workspace.refusal("enginecalc new ab€d"),
                 HasSubstr("\"ab€d\": в нем есть знаки вне кодовой страницы 866"));

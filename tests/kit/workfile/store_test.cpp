@@ -155,6 +155,27 @@ TEST_F(Project, SurvivesAWriterKilledAtAnyOfItsWrites) {
     }
 }
 
+TEST_F(Project, KillsOfTheSameAdditionLeaveAtMostOneOfItsValuesUnowned) {
+    constexpr int kills = 30;
+    const std::size_t size = read_required_file(value_file).size();
+    const std::size_t curve = 720 * sizeof(float);
+    for (int kill = 0; kill < kills; ++kill) {
+        // Killed between the curve's values and its record: the first write is that of the values.
+        ASSERT_FALSE(ended_normally(in_child_process([] {
+            fatal_write = 2;
+            share_written = 0;
+            Store(StoreVariant::c).read_numbers("PIN100");
+        })));
+        ASSERT_EQ(read_required_file(value_file).size(), size + curve);
+    }
+    // What a program that only reads finds is still a project, and the others reclaim the values before they add.
+    EXPECT_THAT(workspace.get_array("PIN100"), Each(0));
+    EXPECT_EQ(read_required_file(value_file).size(), size + curve);
+    workspace.calculate_all();
+    EXPECT_THAT(workspace.get_array("PIN100"), Each(::testing::Gt(0)));
+    EXPECT_EQ(Store(StoreVariant::a).directory().find("PIN100")->adress0, size);
+}
+
 TEST_F(Project, WritersSideBySideLoseNothing) {
     const auto mark = [](int regime, int cylinder) { return 100.0F * regime + cylinder; };
     std::vector<pid_t> writers;
@@ -196,8 +217,9 @@ TEST(DamagedFile, EndsTheProgramWithAMessage) {
         {directory_file, std::nullopt, "Нарушена конфигурация системы workfile/demofile.cfg"},
         {directory_file, "AB0001f\0\xFF\xFF\0\0\0\0\0\0\0\0"s, "AB0001"},
         {directory_file, "AB0001f\0\1\0\xFF\xFF\xFF\xFF\0\0\0\0"s, "AB0001"},
-        {directory_file, "AB0001f\0\2\0\0\0\0\0\0\0\0\0"s, "AB0001"},
-        {directory_file, "AB0001d\0\1\0\0\0\0\0\0\0\0\0"s, "AB0001"},
+        // One record left of many: the values of the others are no interrupted addition.
+        {directory_file, "AB0001f\0\2\0\0\0\0\0\0\0\0\0"s, "demofile.cfg: файл поврежден"},
+        {directory_file, "AB0001d\0\1\0\0\0\0\0\0\0\0\0"s, "demofile.cfg: файл поврежден"},
         {directory_file, "AB0001?\0\1\0\0\0\0\0\0\0\0\0"s, "AB0001"},
         {directory_file, "\xFF\xFE garbage \x01\x02"s,
          "поврежден, в файле значений больше данных, чем в нем записей\nВыбрать другой проект: enginecalc use"},

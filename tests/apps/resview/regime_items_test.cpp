@@ -193,10 +193,9 @@ TEST_F(Resview, TheHelpOfARegimeItemDescribesItsMenu) {
         std::string words;  ///< of its topic
     };
     const Item items[] = {
-        {"fors", 0, false, "Приведенные массы и крайние значения"},
-        {"fors", 1, false, "Эти таблицы выводятся"},         {"fors", 2, true, "Динамический расчет выводит таблицы"},
-        {"fors", 3, true, "Эти таблицы выводятся"},          {"nab", 1, true, "Здесь своя таблица для каждого"},
-        {"poly", 1, true, "Здесь своя таблица для каждого"},
+        {"fors", 0, false, "Приведенные массы и крайние значения"}, {"fors", 1, false, "Эти таблицы выводятся"},
+        {"fors", 2, true, "Динамический расчет выводит таблицы"},   {"fors", 3, true, "Эти таблицы выводятся"},
+        {"nab", 1, true, "Здесь своя таблица для каждого"},         {"poly", 1, true, "Здесь своя таблица для каждого"},
     };
     for (const auto& [menu, place, opens_panel, words] : items) {
         const std::string name = menu + '-' + std::to_string(place);

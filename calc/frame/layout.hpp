@@ -25,6 +25,8 @@ struct Layout {
     constexpr int cranks() const { return cylinders / banks; }
     /// The cylinder of the second bank that shares its crank with this one of the first.
     constexpr int partner_of(int cylinder) const { return cylinder + cranks(); }
+    /// The crank that carries a cylinder, both counted from 0.
+    constexpr int crank_of(int cylinder) const { return cylinder % cranks(); }
 };
 
 class Run;

@@ -37,9 +37,13 @@ Point size_of(const OutlineItem& panel) {
     return {caption_width(panel) + 3, static_cast<int>(panel.items.size()) + 3};
 }
 
-/// What an item adds to the titles of the tables under it: its caption up to a colon.
+/// What an item gives the titles of the tables under it: its caption up to a colon.
+std::string title_part(const OutlineItem& item) {
+    return item.caption.substr(0, item.caption.find(':'));
+}
+
 std::string title_prefix(const OutlineItem& item) {
-    return item.caption.substr(0, item.caption.find(':')) + ". ";
+    return title_part(item) + ". ";
 }
 
 /// Words from the outline, in the code page, with a blank between each two.
@@ -72,7 +76,7 @@ private:
             const OutlineItem& item = panel.items[place];
             const MenuText::Path path = extended(panel_path, place);
             if (item.action == "table") {
-                add_table(item, path, title + item.caption);
+                add_table(item, path, title + title_part(item));
             } else if (item.action == "file") {
                 add_file(item, path);
             } else if (item.action == "menu" || item.action == "variant") {

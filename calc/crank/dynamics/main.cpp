@@ -113,10 +113,10 @@ void dynamics(Run& run) {
         if (report.empty()) {
             write_nominal_masses(run, mechanism);
             report_mechanism(report, mechanism, forces.speed);
-            if (deviations) report_scattered_masses(report, engine.masses, rotating);
+            if (deviations) report_scattered_masses(report, layout, engine.masses, rotating);
         }
         report_forces(report, mechanism, forces);
-        if (deviations) report_scattered_forces(report, layout.cylinders, forces.centrifugal);
+        if (deviations) report_scattered_forces(report, layout, forces.centrifugal);
     }
 }
 

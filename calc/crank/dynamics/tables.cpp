@@ -57,11 +57,11 @@ void report_mechanism(Report& report, const Mechanism& mechanism, double speed) 
     close_box(report);
 }
 
-void report_scattered_masses(Report& report, const Masses& masses, const PerCylinder& rotating) {
+void report_scattered_masses(Report& report, Layout layout, const Masses& masses, const PerCylinder& rotating) {
     open_scatter_box(report);
-    for (int index = 0; index < std::ssize(masses.cylinders); ++index) {
+    for (int index = 0; index < layout.cylinders; ++index) {
         report_cylinder_heading(report, index);
-        report_masses(report, masses.cylinders[index], rotating[index]);
+        report_masses(report, masses.cylinders[index], rotating[layout.crank_of(index)]);
     }
     close_box(report);
 }
@@ -78,12 +78,13 @@ void report_forces(Report& report, const Mechanism& mechanism, const RegimeForce
     close_box(report);
 }
 
-void report_scattered_forces(Report& report, int cylinders, const CentrifugalForces& forces) {
+void report_scattered_forces(Report& report, Layout layout, const CentrifugalForces& forces) {
     open_scatter_box(report);
-    for (int index = 0; index < cylinders; ++index) {
+    for (int index = 0; index < layout.cylinders; ++index) {
         report_cylinder_heading(report, index);
         report_centrifugal(report, forces, index);
-        report.line("│Полная центробежная сила ...................... Kr [Н] │%9.1f  │", kn_to_n(forces.total[index]));
+        const float total = forces.total[layout.crank_of(index)];
+        report.line("│Полная центробежная сила ...................... Kr [Н] │%9.1f  │", kn_to_n(total));
     }
     close_box(report);
 }

@@ -19,8 +19,10 @@ struct RegimeForces {
 };
 
 void report_mechanism(Report& report, const Mechanism& mechanism, double speed);
-void report_scattered_masses(Report& report, const Masses& masses, const PerCylinder& rotating);
+/// Each cylinder shows the rotating mass `rotating` of its crank, which holds the big ends of both banks on a V.
+void report_scattered_masses(Report& report, Layout layout, const Masses& masses, const PerCylinder& rotating);
 void report_forces(Report& report, const Mechanism& mechanism, const RegimeForces& forces);
-void report_scattered_forces(Report& report, int cylinders, const CentrifugalForces& forces);
+/// Each cylinder shows the total centrifugal force of its crank.
+void report_scattered_forces(Report& report, Layout layout, const CentrifugalForces& forces);
 
 }  // namespace enginecalc::crank

@@ -117,7 +117,7 @@ TEST_F(InstalledMenus, ShowEveryLineOfTheStudiesOfSingleCylindersAndOfTheDeviati
 TEST_F(InstalledMenus, AnItemWhoseTableIsNotWrittenSaysSo) {
     workspace.calculate_all();
     start("fors");
-    for (Key key : {Key::down, Key::down, Key::enter, Key::enter}) driver.press(key);
+    for (Key key : {Key::down, Key::down, Key::down, Key::enter, Key::enter}) driver.press(key);
     EXPECT_TRUE(driver.shows("Нет данных. Расчет не проводился"));
     driver.picture().save("resview-fors-without-deviations");
 }

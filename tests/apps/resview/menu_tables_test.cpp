@@ -8,7 +8,7 @@
 #include "platform/directories.hpp"
 #include "platform/format.hpp"
 #include "platform/text.hpp"
-#include "tests/support/workspace.hpp"
+#include "tests/support/test_engines.hpp"
 #include "ui/kit/menu_file.hpp"
 #include "ui/kit/result_table.hpp"
 
@@ -35,7 +35,7 @@ std::vector<Written> written_tables(std::string_view file) {
     return tables;
 }
 
-/// The number in a caption such as "2-й режим по счету" or "Цилиндр 11".
+/// The number in a caption such as "2-й рассчитанный режим", "Режим 3: максимальный момент" or "Цилиндр 11".
 int ordinal(std::string_view caption) {
     return leading_integer(caption.substr(caption.find_first_of("0123456789")));
 }
@@ -106,24 +106,56 @@ int forces_table(const std::vector<Written>& tables, const std::vector<std::stri
     };
     const auto results = [&](int regime) { return nth_titled(tables, regime, "результаты расчета"); };
     if (captions == std::vector<std::string>{"Исходные данные"}) return 0;
-    if (captions.front() == "Номинальные массы") return results(ordinal(captions[1]));
-    if (captions.back() == "Массы по цилиндрам") return deviations_after(0);
-    if (captions.back() == "Результаты") return results(ordinal(captions[1]));
-    if (captions.back() == "Цилиндры") return deviations_after(results(ordinal(captions[1])));
+    if (captions == std::vector<std::string>{"Массы с отклонениями"}) return deviations_after(0);
+    if (captions.size() != 2 || !captions[1].ends_with("-й рассчитанный режим")) return -2;
+    if (captions[0] == "Результаты по режимам") return results(ordinal(captions[1]));
+    if (captions[0] == "Цилиндры с отклонениями") return deviations_after(results(ordinal(captions[1])));
     return -2;
 }
 
+/// What is known of each regime from the stored values.
+struct Regime {
+    float speed;      ///< 1/min
+    bool has_forces;  ///< and so a table of its torques and loads
+};
+
+std::vector<Regime> regimes_of(const Workspace& workspace) {
+    std::vector<Regime> regimes;
+    const Identifier speed_ids[] = {"BA0095", "BA0195", "BA0295", "BA0395", "AB0004", "BA0595"};
+    for (int regime = 1; regime <= 6; ++regime) {
+        const std::vector<float> forces = workspace.get_array(Identifier(format("T00%d01", regime)));
+        regimes.push_back({workspace.get(speed_ids[regime - 1]), forces[0] != 0 || forces[9] != 0 || forces[13] != 0});
+    }
+    return regimes;
+}
+
+/// runtorque and journalload: the table of a regime by its number, which prints its speed, or says that it was not
+/// calculated.
+int regime_table(std::string_view suffix, const std::vector<Written>& tables, const std::vector<Regime>& regimes,
+                 const std::vector<std::string>& captions) {
+    if (captions == std::vector<std::string>{"Исходные данные"}) return 0;
+    if (captions.size() != 2 || captions[0] != "Результаты по режимам" || !captions[1].starts_with("Режим ")) return -2;
+    const int number = ordinal(captions[1]);
+    const Regime& regime = regimes.at(number - 1);
+    const std::string mark = regime.has_forces ? to_utf8(format("n [1/мин] │  %7d  │", static_cast<int>(regime.speed)))
+                             : suffix == "poly" ? to_utf8(format("Расчет нагрузок на шейки КВ, %d-й режим", number))
+                                                : "Расчет набегающих моментов на шейки КВ";
+    const auto has_mark = [&](const Written& table) { return table.text.find(mark) != std::string::npos; };
+    // Only journalload numbers the box of a regime that was not calculated.
+    const auto not_calculated = 6 - std::ranges::count_if(regimes, &Regime::has_forces);
+    EXPECT_EQ(std::ranges::count_if(tables, has_mark), regime.has_forces || suffix == "poly" ? 1 : not_calculated);
+    const auto in_place = number < std::ssize(tables) && has_mark(tables[number]);
+    return in_place ? number : -1;
+}
+
 /// The table, from 0, that the captions of an item name in a file of these tables; -1 if the file has none such.
-int named_table(std::string_view suffix, const Item& item, const std::vector<Written>& tables) {
+int named_table(std::string_view suffix, const Item& item, const std::vector<Written>& tables,
+                const std::vector<Regime>& regimes) {
     const std::vector<std::string>& captions = item.captions;
     if (tables.empty()) return -1;
     if (suffix == "fors") return forces_table(tables, captions);
     if (suffix.starts_with("tep")) return cycle_table(tables, captions);
-    if (suffix == "nab" || suffix == "poly") {
-        if (captions.size() == 1) return 0;
-        const int regime = ordinal(captions.back());
-        return regime < std::ssize(tables) ? regime : -1;
-    }
+    if (suffix == "nab" || suffix == "poly") return regime_table(suffix, tables, regimes, captions);
     // The other files always hold the same tables, in the order of the items.
     EXPECT_EQ(std::ssize(tables), item.neighbours) << suffix;
     return item.place;
@@ -151,7 +183,7 @@ void expect_every_item_names_its_table(const Workspace& workspace) {
         collect(menu, menu.root(), {}, items);
         for (const Item& item : items) {
             SCOPED_TRACE(name + ": " + item.captions.back() + " in " + item.captions.front());
-            const int expected = named_table(suffix, item, tables);
+            const int expected = named_table(suffix, item, tables, regimes_of(workspace));
             ASSERT_NE(expected, -2) << "an item that the test does not know";
             const int shown = find_table(file, item.record->shift_x, item.record->table_title());
             EXPECT_EQ(shown, expected);
@@ -160,7 +192,6 @@ void expect_every_item_names_its_table(const Workspace& workspace) {
         }
     }
     EXPECT_GT(checked, 100);
-    EXPECT_THAT(crooked_rows(), ::testing::IsEmpty());
 
     // Each results box of dynamics is that of the regime that its place counts.
     const std::vector<Written> forces = written_tables(read_file(DataKey::current().result_file("fors")).value_or(""));
@@ -186,6 +217,7 @@ TEST(MenuTables, InLineEngineWithoutDeviationsAndARegimeLeftOut) {
     ASSERT_EQ(workspace.run("enginecalc", {"calc", "--indicator"}).exit_code, 0);
     leave_out_regimes(workspace, {2});
     expect_every_item_names_its_table(workspace);
+    EXPECT_THAT(crooked_rows(), ::testing::IsEmpty());
 }
 
 TEST(MenuTables, InLineEngineWithDeviationsStudiesAndRegimesLeftOut) {
@@ -196,6 +228,7 @@ TEST(MenuTables, InLineEngineWithDeviationsStudiesAndRegimesLeftOut) {
     workspace.calculate({"thermal 5"});
     leave_out_regimes(workspace, {1, 4});
     expect_every_item_names_its_table(workspace);
+    EXPECT_THAT(crooked_rows(), ::testing::IsEmpty());
 }
 
 TEST(MenuTables, VeeEngineWithDeviationsAndAStudy) {
@@ -206,6 +239,30 @@ TEST(MenuTables, VeeEngineWithDeviationsAndAStudy) {
     workspace.set("ALF001", 2);
     workspace.calculate({"thermal 3"});
     expect_every_item_names_its_table(workspace);
+    EXPECT_THAT(crooked_rows(), ::testing::IsEmpty());
+}
+
+// Regimes that never had a pressure curve: dynamics writes no table of them, runtorque and journalload a box each that
+// says so.
+TEST(MenuTables, EnginesFromFiftyCubicCentimetresToFiftyLitresWithRegimesNeverCalculated) {
+    struct Case {
+        TestEngine engine;
+        float deviations;  ///< DA0161
+        std::vector<int> left_out;
+    };
+    const Case cases[] = {{petrol_single, 2, {1, 3, 6}},
+                          {diesel_i4, 1, {1, 3, 6}},
+                          {diesel_v8, 2, {2}},
+                          {diesel_v12, 1, {6}},
+                          {diesel_v12, 2, {1, 2}}};
+    for (const auto& [engine, deviations, left_out] : cases) {
+        SCOPED_TRACE(engine.name);
+        Workspace workspace;
+        load_engine(workspace, engine);
+        workspace.set("DA0161", deviations);
+        calculate_leaving_out(workspace, left_out);
+        expect_every_item_names_its_table(workspace);
+    }
 }
 
 // The default engine's cylinder, with the power to match.
@@ -218,6 +275,7 @@ TEST(MenuTables, OneAndTwelveCylinders) {
         workspace.calculate_all();
         leave_out_regimes(workspace, {6});
         expect_every_item_names_its_table(workspace);
+        EXPECT_THAT(crooked_rows(), ::testing::IsEmpty());
     }
 }
 

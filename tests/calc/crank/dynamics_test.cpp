@@ -1,8 +1,10 @@
 #include <cmath>
+#include <map>
 
 #include "calc/crank/dynamics/forces.hpp"
 #include "calc/frame/units.hpp"
 #include "tests/calc/crank/engine_fixture.hpp"
+#include "tests/support/test_engines.hpp"
 
 namespace enginecalc::crank {
 namespace {
@@ -65,6 +67,65 @@ TEST_F(CrankTrain, RegimesWithoutPressureAreLeftOut) {
     EXPECT_THAT(workspace.table("poly"), HasSubstr("4-й режим"));
     EXPECT_THAT(workspace.table("poly"), ::testing::Not(HasSubstr("3-й режим")));
 }
+
+/// The figures of one cylinder in a box of the deviations, by the symbol in front of their unit.
+using CylinderFigures = std::map<std::string, double, std::less<>>;
+
+/// The boxes of the deviations, each as the figures of its cylinders in order.
+std::vector<std::vector<CylinderFigures>> scattered_boxes(const std::string& table) {
+    std::vector<std::vector<CylinderFigures>> boxes;
+    bool in_box = false;
+    for (std::string_view line : split_lines(table)) {
+        if (line.starts_with("┌")) in_box = false;
+        if (line.find("нарушений технологии") != line.npos) in_box = true, boxes.emplace_back();
+        const auto unit = line.find(" [");
+        if (!in_box) continue;
+        if (line.find(" - ый цилиндр") != line.npos) boxes.back().emplace_back();
+        if (unit == line.npos || boxes.back().empty()) continue;
+        const std::string_view label = line.substr(0, unit);
+        const std::string symbol(label.substr(label.rfind(' ') + 1));
+        constexpr std::string_view bar = "│";
+        boxes.back().back()[symbol] = std::stod(std::string(line.substr(line.find(bar, 1) + bar.size())));
+    }
+    return boxes;
+}
+
+class DeviationBoxes : public CrankTrain, public ::testing::WithParamInterface<TestEngine> {};
+
+// A crank's rotating mass and centrifugal force take the big ends of all the cylinders that it carries: on a V,
+// cylinders j and j + i/2. Every cylinder shows those of its own crank.
+TEST_P(DeviationBoxes, ShowEachCylinderWithTheRotatingMassAndForceOfItsCrank) {
+    load_engine(workspace, GetParam());
+    workspace.set({{"DA0161", 2}, {"DT0013", 6}, {"DT0020", 6}, {"DT0040", 10}});
+    workspace.calculate({"techspec", "valvedyn", "valvespring", "thermal 2", "thermal 5", "dynamics"});
+    const Layout layout{static_cast<int>(workspace.get("AA0002")), static_cast<int>(workspace.get("AB0015"))};
+    const auto sharing = [&](int cylinder) {
+        std::vector<int> cylinders{cylinder};
+        if (layout.is_vee())
+            cylinders.push_back(cylinder < layout.cranks() ? layout.partner_of(cylinder) : cylinder - layout.cranks());
+        return cylinders;
+    };
+    const auto boxes = scattered_boxes(workspace.table("fors"));
+    ASSERT_EQ(boxes.size(), 3U) << "the masses, and the forces at each of the two regimes";
+    for (const auto& box : boxes) {
+        ASSERT_EQ(std::ssize(box), layout.cylinders);
+        for (int cylinder = 0; cylinder < layout.cylinders; ++cylinder) {
+            SCOPED_TRACE(cylinder + 1);
+            const CylinderFigures& shown = box[cylinder];
+            double big_ends = 0;
+            for (int on_crank : sharing(cylinder)) big_ends += box[on_crank].at(shown.contains("mr") ? "mшк" : "Krш");
+            // Each printed figure is within half its last digit.
+            if (shown.contains("mr")) {
+                EXPECT_NEAR(shown.at("mr"), workspace.get("DA0129") + big_ends, 0.00016);
+            } else {
+                EXPECT_NEAR(shown.at("Kr"), shown.at("Krк") + big_ends, 0.16);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, DeviationBoxes, ::testing::Values(petrol_single, diesel_i4, diesel_v8, diesel_v12),
+                         test_engine_name);
 
 }  // namespace
 }  // namespace enginecalc::crank

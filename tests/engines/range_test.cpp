@@ -8,26 +8,25 @@
 #include "platform/code_page.hpp"
 #include "platform/directories.hpp"
 #include "platform/text.hpp"
-#include "tests/support/workspace.hpp"
+#include "tests/support/test_engines.hpp"
 
 namespace enginecalc::test {
 namespace {
 
 struct Engine {
     const char* name;
-    const char* sample;     ///< in data/engines
-    const char* variant;    ///< in tests/engines, loaded over the sample; none for the sample itself
+    TestEngine engine;
     int scatter;            ///< DA0161: 1 no deviations of the masses, 2 random ones, 3 the given ones
     bool regimes_left_out;  ///< regimes 1, 3 and 6 get no pressure curve
 };
 
 const Engine engines[] = {
-    {"Single", "diesel-i4", "petrol-single", 1, false},
-    {"SingleWithDeviationsAndRegimesLeftOut", "diesel-i4", "petrol-single", 2, true},
-    {"InLineFourWithDeviationsAndRegimesLeftOut", "diesel-i4", nullptr, 3, true},
-    {"VeeEightWithDeviationsAndRegimesLeftOut", "diesel-v8", nullptr, 3, true},
-    {"VeeTwelve", "diesel-v8", "diesel-v12", 1, false},
-    {"VeeTwelveWithDeviationsAndRegimesLeftOut", "diesel-v8", "diesel-v12", 3, true},
+    {"Single", petrol_single, 1, false},
+    {"SingleWithDeviationsAndRegimesLeftOut", petrol_single, 2, true},
+    {"InLineFourWithDeviationsAndRegimesLeftOut", diesel_i4, 3, true},
+    {"VeeEightWithDeviationsAndRegimesLeftOut", diesel_v8, 3, true},
+    {"VeeTwelve", diesel_v12, 1, false},
+    {"VeeTwelveWithDeviationsAndRegimesLeftOut", diesel_v12, 3, true},
 };
 
 /// The rows of the result tables that print a figure of zero with a sign, in UTF-8.
@@ -47,22 +46,14 @@ class EngineRange : public ::testing::TestWithParam<Engine> {
 protected:
     void SetUp() override {
         const Engine& engine = GetParam();
-        workspace.load_engine(engine.sample);
-        if (engine.variant) workspace.load_inputs(SOURCE_DIR "/tests/engines/" + std::string(engine.variant) + ".txt");
+        load_engine(workspace, engine.engine);
         workspace.set("DA0161", engine.scatter);
         workspace.set({{"DT0001", 1.5}, {"DT0003", -0.6}, {"DT0007", 0.8}, {"DT0022", -2}, {"DT0043", -1}});
-        calculate();
-    }
-
-    /// All calculations in their order, but for the pressure curves of the regimes left out.
-    void calculate() const {
-        if (!GetParam().regimes_left_out) return workspace.calculate_all();
-        std::vector<std::string> commands;
-        for (const Calculation& calculation : calculations) {
-            if (calculation.regimes == Regimes::all_at_once) commands.emplace_back(calculation.name);
+        if (engine.regimes_left_out) {
+            calculate_leaving_out(workspace, {1, 3, 6});
+        } else {
+            workspace.calculate_all();
         }
-        commands.insert(commands.begin() + 3, {"thermal 2", "thermal 4", "thermal 5"});
-        workspace.calculate(commands);
     }
 
     Workspace workspace;

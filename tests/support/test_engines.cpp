@@ -9,7 +9,7 @@ namespace enginecalc::test {
 void load_engine(const Workspace& workspace, const TestEngine& engine) {
     workspace.load_engine(engine.sample);
     if (engine.name == engine.sample) return;
-    const std::string file = SOURCE_DIR "/tests/support/engines/" + std::string(engine.name) + ".txt";
+    const std::string file = SOURCE_DIR "/tests/engines/" + std::string(engine.name) + ".txt";
     const Outcome outcome = workspace.run("enginecalc", {"load", file});
     ASSERT_EQ(outcome.exit_code, 0) << outcome.output;
 }

@@ -7,7 +7,7 @@
 
 namespace enginecalc::test {
 
-/// A sample engine, with the inputs that its own file in tests/support/engines changes.
+/// A sample engine, with the inputs that its own file in tests/engines changes.
 struct TestEngine {
     std::string_view name;    ///< of that file, without ".txt"; the sample itself if it is the sample's name
     std::string_view sample;  ///< "diesel-i4" or "diesel-v8"

@@ -78,11 +78,6 @@ void Workspace::load_engine(std::string_view name) const {
     ASSERT_EQ(outcome.exit_code, 0) << outcome.output;
 }
 
-void Workspace::load_inputs(const std::string& file) const {
-    const Outcome outcome = run("enginecalc", {"load", file});
-    ASSERT_EQ(outcome.exit_code, 0) << outcome.output;
-}
-
 void Workspace::set(Identifier id, float value) const {
     set_array(id, {value});
 }

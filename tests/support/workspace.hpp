@@ -41,8 +41,6 @@ public:
 
     /// "diesel-i4" or "diesel-v8".
     void load_engine(std::string_view name) const;
-    /// An input file such as tests/engines/diesel-v12.txt, which names only what differs from a sample.
-    void load_inputs(const std::string& file) const;
 
     void set(Identifier id, float value) const;
     void set(const std::vector<std::pair<Identifier, float>>& values) const;

@@ -7,7 +7,7 @@
 #include "platform/format.hpp"
 #include "platform/text.hpp"
 #include "tests/support/picture.hpp"
-#include "tests/support/workspace.hpp"
+#include "tests/support/test_engines.hpp"
 
 namespace enginecalc::plotex {
 namespace {
@@ -193,23 +193,20 @@ std::vector<double> cached(int series) {
 // Figures of 1,000 and more give up their decimals in the table, and stay in their column.
 TEST_F(Drawing, PowerAndTorqueOfTheSpeedCharacteristicDrawTheNumbersOfTheirTable) {
     struct Case {
-        const char* sample;
-        const char* variant;
+        TestEngine engine;
         const char* name;
         int column;
     };
-    for (const auto& [sample, variant, name, column] : {Case{"diesel-i4", nullptr, "Ne", 6},
-                                                        {"diesel-v8", "diesel-v12", "Ne", 6},
-                                                        {"diesel-v8", "diesel-v12", "Me", 7}}) {
-        SCOPED_TRACE(std::string(variant ? variant : sample) + ' ' + name);
-        workspace.load_engine(sample);
-        if (variant) workspace.load_inputs(SOURCE_DIR "/tests/engines/" + std::string(variant) + ".txt");
+    for (const auto& [engine, name, column] :
+         {Case{diesel_i4, "Ne", 6}, {diesel_v12, "Ne", 6}, {diesel_v12, "Me", 7}}) {
+        SCOPED_TRACE(std::string(engine.name) + ' ' + name);
+        load_engine(workspace, engine);
         workspace.calculate_all();
         const std::vector<double> speeds = speed_characteristic_column(1);
         const std::vector<double> values = speed_characteristic_column(column);
         ASSERT_EQ(speeds.size(), 6);
         EXPECT_FALSE(show("n", name));
-        Picture(screen.block).save(format("diagram-%s-from-its-table-%s", name, variant ? variant : sample));
+        Picture(screen.block).save(format("diagram-%s-from-its-table-%s", name, engine.name.data()));
         EXPECT_EQ(cached(0), speeds);
         EXPECT_EQ(cached(1), values);
 

@@ -192,6 +192,7 @@ void expect_every_item_names_its_table(const Workspace& workspace) {
         }
     }
     EXPECT_GT(checked, 100);
+    EXPECT_THAT(crooked_rows(), ::testing::IsEmpty());
 
     // Each results box of dynamics is that of the regime that its place counts.
     const std::vector<Written> forces = written_tables(read_file(DataKey::current().result_file("fors")).value_or(""));
@@ -217,7 +218,6 @@ TEST(MenuTables, InLineEngineWithoutDeviationsAndARegimeLeftOut) {
     ASSERT_EQ(workspace.run("enginecalc", {"calc", "--indicator"}).exit_code, 0);
     leave_out_regimes(workspace, {2});
     expect_every_item_names_its_table(workspace);
-    EXPECT_THAT(crooked_rows(), ::testing::IsEmpty());
 }
 
 TEST(MenuTables, InLineEngineWithDeviationsStudiesAndRegimesLeftOut) {
@@ -228,7 +228,6 @@ TEST(MenuTables, InLineEngineWithDeviationsStudiesAndRegimesLeftOut) {
     workspace.calculate({"thermal 5"});
     leave_out_regimes(workspace, {1, 4});
     expect_every_item_names_its_table(workspace);
-    EXPECT_THAT(crooked_rows(), ::testing::IsEmpty());
 }
 
 TEST(MenuTables, VeeEngineWithDeviationsAndAStudy) {
@@ -239,7 +238,6 @@ TEST(MenuTables, VeeEngineWithDeviationsAndAStudy) {
     workspace.set("ALF001", 2);
     workspace.calculate({"thermal 3"});
     expect_every_item_names_its_table(workspace);
-    EXPECT_THAT(crooked_rows(), ::testing::IsEmpty());
 }
 
 // Regimes that never had a pressure curve: dynamics writes no table of them, runtorque and journalload a box each that
@@ -275,7 +273,6 @@ TEST(MenuTables, OneAndTwelveCylinders) {
         workspace.calculate_all();
         leave_out_regimes(workspace, {6});
         expect_every_item_names_its_table(workspace);
-        EXPECT_THAT(crooked_rows(), ::testing::IsEmpty());
     }
 }
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -171,19 +172,25 @@ bool has_ended(pid_t process) {
 
 TEST(KilledShell, TakesItsCalculationWithItHoweverItIsKilled) {
     const Workspace workspace;
-    for (const int number : {SIGKILL, SIGTERM, SIGINT, SIGHUP}) {
-        SCOPED_TRACE(number);
-        // The calculation waits for the project, which this test holds, so that it is certain to be running.
-        auto project = File::open("workfile/demofile.cfg", File::Mode::read);
-        ASSERT_TRUE(project && project->lock());
-        Child shell(program("enginecalc"), {"calc", "thermal", "5"});
-        std::vector<pid_t> calculation;
-        ASSERT_TRUE(eventually([&] { return (calculation = children_of(shell.process_id())).size() == 1; }));
+    // A shell started by something that ignores SIGTERM passes that on to what it starts, unless it sees to it.
+    for (const bool term_ignored : {false, true}) {
+        for (const int number : {SIGKILL, SIGTERM, SIGINT, SIGHUP}) {
+            if (term_ignored && number == SIGTERM) continue;
+            SCOPED_TRACE(std::to_string(number) + (term_ignored ? ", SIGTERM ignored" : ""));
+            // The calculation waits for the project, which this test holds, so that it is certain to be running.
+            auto project = File::open("workfile/demofile.cfg", File::Mode::read);
+            ASSERT_TRUE(project && project->lock());
+            std::signal(SIGTERM, term_ignored ? SIG_IGN : SIG_DFL);
+            Child shell(program("enginecalc"), {"calc", "thermal", "5"});
+            std::signal(SIGTERM, SIG_DFL);
+            std::vector<pid_t> calculation;
+            ASSERT_TRUE(eventually([&] { return (calculation = children_of(shell.process_id())).size() == 1; }));
 
-        shell.signal(number);
-        EXPECT_TRUE(eventually([&] { return has_ended(calculation[0]); })) << "thermal outlives the shell";
-        project.reset();
-        EXPECT_GT(shell.wait(), 128);
+            shell.signal(number);
+            EXPECT_TRUE(eventually([&] { return has_ended(calculation[0]); })) << "thermal outlives the shell";
+            project.reset();
+            EXPECT_GT(shell.wait(), 128);
+        }
     }
     // Nothing holds the project any more.
     EXPECT_EQ(run_briefly("enginecalc get AB0016").exit_code, 0);

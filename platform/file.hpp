@@ -60,8 +60,9 @@ bool is_irregular_file(std::string_view name);
 /// text or template of the suite, and little enough to hold in memory.
 inline constexpr std::uint64_t largest_file = 16 << 20;
 
-/// Nothing if the file cannot be opened or read; a `Failure` that names it if it holds more than `most` bytes. A regular
-/// file is refused by its size before it is read; a pipe or a device is read no further than one byte past the bound.
+/// Nothing if the file cannot be opened or read; a `Failure` that names it if it holds more than `most` bytes. A
+/// regular file is refused by its size before it is read; a pipe or a device is read no further than one byte past the
+/// bound.
 std::optional<std::string> read_file(std::string_view name, std::uint64_t most = largest_file);
 
 /// The same, with a `Failure` that names the file where there is nothing.

@@ -82,7 +82,7 @@ TEST(PlantedAtItsName, AFileUpdatedInPlaceIsRefusedByNameAndNothingOutsideChange
     const Workspace workspace;
     workspace.calculate({"techspec"});
     const std::string key_file = "workfile/workmoni.dat";
-    for (const std::string target :
+    for (const std::string& target :
          {key_file, std::string("workfile/demofile.cfg"), std::string("workfile/demofile.dat")}) {
         const std::string kept = read_required_file(target);
         for (const Planted kind : {Planted::link_to_a_file, Planted::dangling_link, Planted::pipe}) {
@@ -98,7 +98,9 @@ TEST(PlantedAtItsName, AFileUpdatedInPlaceIsRefusedByNameAndNothingOutsideChange
             // Choosing a project writes the key file whole, over what stands there; where nothing can be read there,
             // the shell takes the directory for no workspace and says that init makes one, which it does.
             const char* repair = kind == Planted::dangling_link ? "enginecalc init" : "enginecalc use demo";
-            if (target == key_file) EXPECT_EQ(run_briefly(repair).exit_code, 0) << repair;
+            if (target == key_file) {
+                EXPECT_EQ(run_briefly(repair).exit_code, 0) << repair;
+            }
             EXPECT_EQ(read_file(outside), kept);
             EXPECT_FALSE(fs::exists("../created"));
         }

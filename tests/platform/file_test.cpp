@@ -107,7 +107,9 @@ TEST_F(FileBeside, WhatStandsAtTheTargetIsRenamedOverAndNeverOpened) {
         remove_file(target);
         if (kind == 0) plant_link(target, outside);
         if (kind == 1) plant_link(target, "../created");
-        if (kind == 2) ASSERT_EQ(mkfifo(target.c_str(), 0600), 0);  // opening it would wait for a reader
+        if (kind == 2) {
+            ASSERT_EQ(mkfifo(target.c_str(), 0600), 0);  // opening it would wait for a reader
+        }
     };
     for (int kind = 0; kind < 3; ++kind) {
         plant(kind);

@@ -19,7 +19,14 @@ pid_t spawn(char* const* argv, int input, int output, int error) {
     const pid_t child = vfork();
     if (child != 0) return child;
 
+    // The parent's end, however it comes, sends SIGTERM, which must then end the child whatever this program
+    // inherited: a blocked or ignored SIGTERM would stay so across `execv`.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTERM);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    std::signal(SIGTERM, SIG_DFL);
     if (input >= 0) dup2(input, STDIN_FILENO);
     if (output >= 0) dup2(output, STDOUT_FILENO);
     if (error >= 0 || output >= 0) dup2(error >= 0 ? error : output, STDERR_FILENO);

@@ -40,6 +40,8 @@ public:
 
     void signal(int number) const;
 
+    int process_id() const { return process_; }
+
 private:
     void collect(int options);
 

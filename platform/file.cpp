@@ -42,11 +42,6 @@ bool transfer_all(std::size_t total, Step step) {
     return true;
 }
 
-bool write_file(std::string_view name, std::string_view bytes) {
-    auto file = File::open(name, File::Mode::overwrite);
-    return file && file->write(bytes);
-}
-
 bool write_all(int descriptor, std::string_view bytes) {
     return transfer_all(
         bytes.size(), [&](std::size_t done) { return ::write(descriptor, bytes.data() + done, bytes.size() - done); });
@@ -95,12 +90,49 @@ void remove_stale_neighbours(const std::string& target) {
     }
 }
 
+bool is_regular(const struct stat& status) {
+    return S_ISREG(status.st_mode);
+}
+
+/// Opens without waiting for the other end of a pipe, and then lets transfers wait as usual. -1 on failure.
+int open_descriptor(const std::string& path, int flags) {
+    const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    if (descriptor >= 0) fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return descriptor;
+}
+
+[[noreturn]] void fail_too_large(std::string_view name, std::uint64_t most) {
+    throw Failure("Файл " + native_name(name) + " слишком велик: больше " + std::to_string(most) +
+                  " байт, таких система не создает и не читает");
+}
+
+/// A regular file is measured before it is read; anything else is read no further than one byte beyond `most`.
+std::optional<std::string> read_whole(std::optional<File> file, std::string_view name, std::uint64_t most) {
+    if (!file) return std::nullopt;
+    if (file->size() > most) fail_too_large(name, most);
+    auto bytes = file->read_rest(most);
+    if (bytes && bytes->size() > most) fail_too_large(name, most);
+    return bytes;
+}
+
 }  // namespace
 
 std::optional<File> File::open(std::string_view name, Mode mode) {
-    const int descriptor = ::open(real_path(name).c_str(), open_flags(mode) | O_CLOEXEC, 0666);
+    const int descriptor = open_descriptor(real_path(name), open_flags(mode));
     if (descriptor < 0) return std::nullopt;
     return File(descriptor);
+}
+
+std::optional<File> File::open_regular(std::string_view name, Mode mode) {
+    const std::string path = real_path(name);
+    // Looked at before opening, since opening a device can act on it; and again after, in case it was swapped.
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 && !is_regular(status)) return std::nullopt;
+    const int descriptor = open_descriptor(path, open_flags(mode) | O_NOFOLLOW);
+    if (descriptor < 0) return std::nullopt;
+    File file(descriptor);
+    if (fstat(descriptor, &status) != 0 || !is_regular(status)) return std::nullopt;
+    return file;
 }
 
 File& File::operator=(File&& other) noexcept {
@@ -129,10 +161,14 @@ bool File::write_at(std::uint64_t offset, std::string_view bytes) {
     });
 }
 
-std::optional<std::string> File::read_rest() {
-    std::string bytes(size() + 1, '\0');
+std::optional<std::string> File::read_rest(std::uint64_t most) {
+    const std::uint64_t limit = most + 1;
+    std::string bytes(std::min(size(), most) + 1, '\0');
     for (std::size_t done = 0;;) {
-        if (done == bytes.size()) bytes.resize(2 * done);
+        if (done == bytes.size()) {
+            if (done >= limit) return bytes;
+            bytes.resize(std::min<std::uint64_t>(2 * done, limit));
+        }
         const ssize_t moved = ::read(descriptor_, bytes.data() + done, bytes.size() - done);
         if (moved > 0) {
             done += moved;
@@ -167,15 +203,29 @@ bool file_exists(std::string_view name) {
     return access(real_path(name).c_str(), F_OK) == 0;
 }
 
-std::optional<std::string> read_file(std::string_view name) {
-    auto file = File::open(name, File::Mode::read);
-    return file ? file->read_rest() : std::nullopt;
+bool is_irregular_file(std::string_view name) {
+    struct stat status {};
+    return lstat(real_path(name).c_str(), &status) == 0 && !is_regular(status);
 }
 
-std::string read_required_file(std::string_view name) {
-    auto bytes = read_file(name);
+std::optional<std::string> read_file(std::string_view name, std::uint64_t most) {
+    return read_whole(File::open(name, File::Mode::read), name, most);
+}
+
+std::string read_required_file(std::string_view name, std::uint64_t most) {
+    auto bytes = read_file(name, most);
     if (!bytes) throw Failure("Не удалось прочитать файл " + native_name(name));
     return std::move(*bytes);
+}
+
+std::optional<std::string> read_regular_file(std::string_view name, std::uint64_t most) {
+    if (is_irregular_file(name)) fail_irregular(name);
+    return read_whole(File::open_regular(name, File::Mode::read), name, most);
+}
+
+void fail_irregular(std::string_view name) {
+    throw Failure("На месте файла " + native_name(name) +
+                  " стоит не обычный файл, а ссылка, канал, устройство или каталог: система его не открывает");
 }
 
 bool create_file(std::string_view name, std::string_view bytes) {
@@ -189,10 +239,6 @@ bool create_file(std::string_view name, std::string_view bytes) {
 std::optional<PendingFile> PendingFile::write(std::string_view target, std::string_view bytes) {
     constexpr int attempts = 100;
     std::string path = real_path(target);
-    struct stat status {};
-    // Renaming would put a plain file in the place of a device, a pipe or a link that the user has made.
-    if (lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return PendingFile(path, {}, bytes);
-
     remove_stale_neighbours(path);
     for (int attempt = 0; attempt < attempts; ++attempt) {
         // An exclusive creation follows no link and opens nothing that exists: what others placed stays untouched.
@@ -202,7 +248,7 @@ std::optional<PendingFile> PendingFile::write(std::string_view target, std::stri
         if (descriptor < 0) return std::nullopt;
         const bool written = write_all(descriptor, bytes);
         close(descriptor);
-        PendingFile pending(std::move(path), std::move(beside), {});
+        PendingFile pending(std::move(path), std::move(beside));
         if (!written) return std::nullopt;
         return pending;
     }
@@ -214,7 +260,6 @@ PendingFile::~PendingFile() {
 }
 
 bool PendingFile::put_in_place() {
-    if (beside_.empty()) return write_file(target_, through_);
     if (std::rename(beside_.c_str(), target_.c_str()) != 0) return false;
     beside_.clear();
     return true;

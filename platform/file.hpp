@@ -20,7 +20,12 @@ public:
         overwrite,   ///< creates or empties the file
     };
 
+    /// Never waits for the other end of a pipe; a pipe without a writer reads as empty.
     static std::optional<File> open(std::string_view name, Mode mode);
+
+    /// For a file that is updated in place: a regular file only, never one reached through a link at its own name
+    /// (links to the directories on its way are followed). Nothing otherwise; `is_irregular_file` tells why.
+    static std::optional<File> open_regular(std::string_view name, Mode mode);
 
     File(File&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
     File& operator=(File&& other) noexcept;
@@ -30,8 +35,9 @@ public:
     [[nodiscard]] bool read_at(std::uint64_t offset, std::span<char> bytes) const;
     [[nodiscard]] bool write_at(std::uint64_t offset, std::string_view bytes);
 
-    /// From the current position, which only these two move, so that they serve pipes and devices too.
-    std::optional<std::string> read_rest();
+    /// From the current position, which only these two move, so that they serve pipes and devices too. Reads at most
+    /// `most` + 1 bytes, so that the caller can tell a longer file, and nothing more from a device without end.
+    std::optional<std::string> read_rest(std::uint64_t most);
     [[nodiscard]] bool write(std::string_view bytes);
 
     /// Cuts the file off at `size` bytes.
@@ -50,11 +56,27 @@ private:
 
 bool file_exists(std::string_view name);
 
-/// Nothing if the file cannot be opened or read.
-std::optional<std::string> read_file(std::string_view name);
+/// Whether a link, a pipe, a device or a directory stands at the name itself.
+bool is_irregular_file(std::string_view name);
 
-/// The same, with a `Failure` that names the file.
-std::string read_required_file(std::string_view name);
+/// The most that a file read whole may hold unless its kind bounds it closer: more than any table, page, menu, help
+/// text or template of the suite, and little enough to hold in memory.
+inline constexpr std::uint64_t largest_file = 16 << 20;
+
+/// Nothing if the file cannot be opened or read; a `Failure` that names it if it holds more than `most` bytes. A
+/// regular file is refused by its size before it is read; a pipe or a device is read no further than one byte past the
+/// bound.
+std::optional<std::string> read_file(std::string_view name, std::uint64_t most = largest_file);
+
+/// The same, with a `Failure` that names the file where there is nothing.
+std::string read_required_file(std::string_view name, std::uint64_t most = largest_file);
+
+/// `read_file` for a file that the suite replaces and no user links (the key file, a save buffer): opened as
+/// `File::open_regular` opens it, with a `Failure` that names it if something else stands there.
+std::optional<std::string> read_regular_file(std::string_view name, std::uint64_t most = largest_file);
+
+/// The `Failure` for a file that `open_regular` does not open.
+[[noreturn]] void fail_irregular(std::string_view name);
 
 /// Creates a file that must not exist yet; leaves none behind on failure.
 [[nodiscard]] bool create_file(std::string_view name, std::string_view bytes);
@@ -67,26 +89,22 @@ std::string read_required_file(std::string_view name);
 ///     if (!table || !table->put_in_place()) fail_to_write(name);
 class PendingFile {
 public:
-    /// Removes what killed writers left beside the target first. Nothing if the bytes cannot be written. A link or a
-    /// device at the target is written through when the file is put in place.
+    /// Removes what killed writers left beside the target first. Nothing if the bytes cannot be written. Whatever
+    /// stands at the target, a link, a pipe or a device included, is never opened: it is renamed over.
     static std::optional<PendingFile> write(std::string_view target, std::string_view bytes);
 
     PendingFile(PendingFile&& other) noexcept
-        : target_(std::move(other.target_)),
-          beside_(std::exchange(other.beside_, {})),
-          through_(std::move(other.through_)) {}
+        : target_(std::move(other.target_)), beside_(std::exchange(other.beside_, {})) {}
     PendingFile& operator=(PendingFile&&) = delete;
     ~PendingFile();
 
     [[nodiscard]] bool put_in_place();
 
 private:
-    PendingFile(std::string target, std::string beside, std::string_view through)
-        : target_(std::move(target)), beside_(std::move(beside)), through_(through) {}
+    PendingFile(std::string target, std::string beside) : target_(std::move(target)), beside_(std::move(beside)) {}
 
-    std::string target_;   ///< real paths
-    std::string beside_;   ///< empty once put in place, or where the target is written through
-    std::string through_;  ///< the bytes for such a target
+    std::string target_;  ///< real paths
+    std::string beside_;  ///< empty once put in place
 };
 
 /// Whether a directory entry is a file written beside another one, rather than a file of its own.

@@ -56,9 +56,13 @@ std::string real_path(std::string_view name) {
 
 std::string program_path(std::string_view name) {
     constexpr std::string_view extension = ".exe";
-    if (lower_case_utf8(name).ends_with(extension)) name.remove_suffix(extension.size());
-    if (std::string in_workspace = real_path(name); is_program(in_workspace)) return in_workspace;
-    return sibling_program(lower_case_utf8(name.substr(name.find_last_of("/\\") + 1)));
+    constexpr std::string_view users_printer = "print/printer";
+    std::string program = lower_case_utf8(native_name(name));
+    if (program.ends_with(extension)) program.resize(program.size() - extension.size());
+    if (program == users_printer) {
+        if (std::string in_workspace = real_path(users_printer); is_program(in_workspace)) return in_workspace;
+    }
+    return sibling_program(program.substr(program.rfind('/') + 1));
 }
 
 bool is_executable(const std::string& path) {

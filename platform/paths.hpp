@@ -10,7 +10,9 @@ namespace enginecalc {
 /// What does not exist yet keeps its spelling.
 std::string real_path(std::string_view name);
 
-/// "help\help.exe" is help/help in the workspace if that exists, otherwise help beside the running program.
+/// A program of the suite, named as the programs name it ("help\help.exe", "RESVIEW.EXE"), is the one beside the
+/// running program, never a file in the workspace; the printer driver "print\printer.exe" alone is print/printer in the
+/// workspace if the user has put one there.
 std::string program_path(std::string_view name);
 
 /// Whether this process may run the file at a real path.

@@ -59,7 +59,7 @@ public:
 
 private:
     void load_buffer() {
-        const std::optional<std::string> text = read_file(buffer_file_);
+        const std::optional<std::string> text = read_regular_file(buffer_file_);
         if (!text) fail_run(messages_.no_buffer);
         page_.resume(*text);
     }

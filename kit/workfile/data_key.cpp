@@ -13,7 +13,7 @@ std::optional<DataKey> DataKey::parse(std::string_view text) {
 }
 
 DataKey DataKey::current() {
-    const auto bytes = read_file(filekodex);
+    const auto bytes = read_regular_file(filekodex, largest_key_file);
     if (!bytes) throw not_a_workspace(filekodex);
     const auto key = parse(std::string_view(*bytes).substr(0, length));
     if (!key) throw naming_other_projects(broken_configuration(std::string(filekodex) + ": недопустимый ключ данных"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,8 @@
 namespace enginecalc {
 
 inline constexpr std::string_view filekodex = "workfile\\workmoni.dat";
+/// The key file holds a key and perhaps a line end; what is longer is no key file.
+inline constexpr std::uint64_t largest_key_file = 256;
 
 /// The four characters that name a project. They become part of file names, so they are checked.
 class DataKey {

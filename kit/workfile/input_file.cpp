@@ -82,7 +82,9 @@ std::vector<Assignment> parse_input_file(std::string_view text, std::string_view
 }
 
 std::vector<Assignment> read_input_file(std::string_view file_name) {
-    return parse_input_file(read_required_file(file_name), file_name);
+    // About fifty times what `enginecalc inputs` writes of a whole project, comments included.
+    constexpr std::uint64_t largest_input_file = 4 << 20;
+    return parse_input_file(read_required_file(file_name, largest_input_file), file_name);
 }
 
 std::string stored_bytes(const Assignment& assignment, const identificator& record) {

@@ -89,7 +89,8 @@ void require_workspace() {
 }
 
 DataKey read_current_key() {
-    const auto key = DataKey::parse(read_file(filekodex).value_or("").substr(0, DataKey::length));
+    const auto key =
+        DataKey::parse(read_regular_file(filekodex, largest_key_file).value_or("").substr(0, DataKey::length));
     return key ? *key : *DataKey::parse("vemo");
 }
 
@@ -105,7 +106,11 @@ bool ProjectHold::is_held() {
 
 ServiceInfo read_service_info(const DataKey& key) {
     constexpr std::size_t longest_shown = 79;
-    const std::string bytes = read_file(key.filework()).value_or("");
+    // The lines head the value file, which is read no further.
+    const auto values = File::open_regular(key.filework(), File::Mode::read);
+    std::string bytes(values ? std::min<std::uint64_t>(values->size(), ServiceInfo().size() * (longest_shown + 1)) : 0,
+                      '\0');
+    if (values && !values->read_at(0, bytes)) bytes.clear();
     std::string_view rest = bytes;
     ServiceInfo info;
     for (std::string& line : info) {

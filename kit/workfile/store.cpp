@@ -10,10 +10,11 @@ namespace enginecalc {
 namespace {
 
 File open_work_file(const DataKey& key, const std::string& name, File::Mode mode) {
-    auto file = File::open(name, mode);
+    auto file = File::open_regular(name, mode);
     if (file) return std::move(*file);
+    if (is_irregular_file(name)) fail_irregular(name);
     if (!project_exists(key)) throw gone_project(key.utf8(), key.filework());
-    const bool write_protected = File::open(name, File::Mode::read).has_value();
+    const bool write_protected = File::open_regular(name, File::Mode::read).has_value();
     throw broken_configuration(name + (write_protected ? ": файл защищен от записи" : ""));
 }
 
@@ -23,12 +24,16 @@ std::uint64_t lock_and_measure(File& records, const std::string& name, const Fil
     return values.size();
 }
 
-/// Looks at the size first, so that no time goes into reading a directory that cannot be this project's.
+/// Looks at the sizes first, so that no time goes into reading a directory that cannot be this project's.
 Directory read_directory(File& records, const std::string& name, std::uint64_t values_size) {
+    const std::uint64_t largest = largest_project_directory();
+    if (records.size() > largest) {
+        throw naming_other_projects(damaged_file(name, "записей в нем больше, чем идентификаторов в системе"));
+    }
     if (!may_describe(records.size(), values_size)) {
         throw naming_other_projects(damaged_file(name, "записей больше, чем значений"));
     }
-    const auto bytes = records.read_rest();
+    const auto bytes = records.read_rest(largest);
     if (!bytes) throw broken_configuration(name);
     return {*bytes, RecordLayout::project};
 }

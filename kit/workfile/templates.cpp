@@ -34,6 +34,15 @@ std::size_t checked_extent(const identificator& record, StoreVariant variant, st
     return size * record.quantity;
 }
 
+std::uint64_t largest_project_directory() {
+    // Without templates a project can still be read, as long as no identifier has to be added to it.
+    const auto templates = File::open(filestartconf, File::Mode::read);
+    if (!templates) return largest_file;
+    const std::uint64_t records =
+        std::min(templates->size(), largest_file) / static_cast<std::uint64_t>(RecordLayout::templates);
+    return (records + 1) * static_cast<std::uint64_t>(RecordLayout::project);
+}
+
 Templates::Templates()
     : directory_(read_template(filestartconf), RecordLayout::templates), values_(read_template(filestartwork)) {}
 

@@ -21,6 +21,10 @@ std::size_t element_size(char tip, StoreVariant variant);
 std::size_t checked_extent(const identificator& record, StoreVariant variant, std::string_view file,
                            std::uint64_t file_size);
 
+/// The largest directory that a project made of the workspace's templates can have, every identifier once and a last
+/// record torn, from the size of the templates alone. (The value file is held to them by `check_directory`.)
+std::uint64_t largest_project_directory();
+
 /// The type, count and default values of every identifier of the suite.
 class Templates {
 public:

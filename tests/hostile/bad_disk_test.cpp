@@ -29,7 +29,7 @@ Outcome run_piped(std::string_view command) {
     const auto words = split_words(command);
     Child child(program(words.front()), Arguments(words.begin() + 1, words.end()), {.output = &writer.value()});
     writer.reset();
-    const std::string output = reader.value().read_rest().value();
+    const std::string output = reader.value().read_rest(largest_file).value();
     return {child.wait(), output};
 }
 

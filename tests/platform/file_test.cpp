@@ -1,19 +1,23 @@
 #include "platform/file.hpp"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "platform/directories.hpp"
+#include "platform/failure.hpp"
 #include "tests/support/workspace.hpp"
 
 namespace enginecalc {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
+using ::testing::HasSubstr;
 using ::testing::Not;
 namespace fs = std::filesystem;
 
@@ -97,13 +101,66 @@ TEST_F(FileBeside, APendingFileIsInPlaceOnlyWhenPut) {
     EXPECT_THAT(list_directory("list"), ElementsAre("demo0001.lst"));
 }
 
-TEST_F(FileBeside, ALinkThatTheUserPutAtTheTargetIsWrittenThrough) {
+TEST_F(FileBeside, WhatStandsAtTheTargetIsRenamedOverAndNeverOpened) {
     const std::string target = "workfile/workmoni.dat";
+    const auto plant = [&](int kind) {
+        remove_file(target);
+        if (kind == 0) plant_link(target, outside);
+        if (kind == 1) plant_link(target, "../created");
+        if (kind == 2) {
+            ASSERT_EQ(mkfifo(target.c_str(), 0600), 0);  // opening it would wait for a reader
+        }
+    };
+    for (int kind = 0; kind < 3; ++kind) {
+        plant(kind);
+        EXPECT_TRUE(try_replace_file(target, "next")) << kind;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target))) << kind;
+        EXPECT_EQ(read_file(target), "next");
+    }
+    EXPECT_EQ(read_file(outside), "untouched");
+    EXPECT_FALSE(fs::exists("../created"));
+}
+
+TEST_F(FileBeside, AFileUpdatedInPlaceIsOpenedOnlyAsARegularFileOfItsOwn) {
+    const std::string target = "workfile/demofile.cfg", pipe = "workfile/demofile.dat";
+    remove_file(pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     remove_file(target);
     plant_link(target, outside);
-    EXPECT_TRUE(try_replace_file(target, "next"));
-    EXPECT_TRUE(fs::is_symlink(target));
-    EXPECT_EQ(read_file(outside), "next");
+    for (const std::string& name : {target, pipe, std::string("workfile")}) {
+        EXPECT_TRUE(is_irregular_file(name)) << name;
+        EXPECT_FALSE(File::open_regular(name, File::Mode::update)) << name;
+        EXPECT_THROW(read_regular_file(name), Failure) << name;
+    }
+    EXPECT_EQ(read_file(pipe), "") << "a pipe without a writer is read, without waiting, as empty";
+    EXPECT_EQ(read_file(outside), "untouched");
+
+    // A link to a directory on the way is the user's arrangement.
+    fs::create_directory("../elsewhere");
+    replace_file("../elsewhere/values.dat", "values");
+    fs::create_directory_symlink(fs::absolute("../elsewhere"), "linked");
+    EXPECT_TRUE(File::open_regular("linked/values.dat", File::Mode::update));
+    EXPECT_EQ(read_regular_file("linked/values.dat"), "values");
+    fs::remove_all("../elsewhere");
+}
+
+TEST(ReadFile, RefusesByNameAFileLargerThanItsBoundAndReadsADeviceNoFurther) {
+    const test::Workspace workspace;
+    const std::string sparse = "result/huge.res";
+    replace_file(sparse, "");
+    fs::resize_file(sparse, std::uint64_t{1} << 40);  // a terabyte that takes no room, nor memory unless it is read
+    for (const std::string& name : {sparse, std::string("/dev/zero")}) {
+        try {
+            std::ignore = read_file(name, 1000);
+            ADD_FAILURE() << name << " is read";
+        } catch (const Failure& failure) {
+            EXPECT_THAT(failure.what(), AllOf(HasSubstr(name), HasSubstr("слишком велик"))) << name;
+        }
+    }
+    replace_file("result/small.res", std::string(1000, 'x'));
+    EXPECT_EQ(read_file("result/small.res", 1000).value().size(), 1000U);
+    EXPECT_THROW(std::ignore = read_file("result/small.res", 999), Failure);
+    EXPECT_EQ(read_file("/dev/null"), "");
 }
 
 TEST(PendingFileNames, AreTellApartFromTheFilesOfTheWorkspace) {

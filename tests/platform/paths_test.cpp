@@ -17,12 +17,22 @@ TEST(Paths, TakeEitherSlashAndAnyCaseButPreferTheExactSpelling) {
     EXPECT_EQ(real_path("RESULT\\ключab.res"), "result/ключab.res");
 }
 
-TEST(Paths, AProgramOfTheWorkspaceHidesTheInstalledOne) {
+TEST(Paths, TheSuitesProgramsAreTheInstalledOnesAndOnlyThePrinterDriverMayBeTheWorkspaces) {
     const test::Workspace workspace;
+    for (const char* planted : {"help/help", "resview", "resview.exe", "RESVIEW.EXE", "print/resprint"}) {
+        replace_file(planted, "");
+    }
     EXPECT_EQ(program_path("help\\help.exe"), sibling_program("help"));
-    replace_file("help/help", "");
-    EXPECT_EQ(program_path("HELP\\HELP.EXE"), "help/help");
-    EXPECT_EQ(run_child("help\\help.exe", {}), Child::not_started);
+    EXPECT_EQ(program_path("HELP\\HELP.EXE"), sibling_program("help"));
+    for (const char* name : {"resview", "resview.exe", "RESVIEW.EXE"}) {
+        EXPECT_EQ(program_path(name), sibling_program("resview")) << name;
+    }
+    EXPECT_EQ(program_path("print\\resprint.exe"), sibling_program("resprint"));
+
+    EXPECT_EQ(program_path("print\\printer.exe"), sibling_program("printer"));
+    replace_file("print/printer", "");
+    EXPECT_EQ(program_path("print\\printer.exe"), "print/printer");
+    EXPECT_EQ(run_child("print\\printer.exe", {}), Child::not_started);
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ void ScreenDriver::start(std::string_view name, const Arguments& arguments) {
     program_.reset();
     block().idle_at = 0;
     const auto output = File::open(log_, File::Mode::overwrite);
-    program_.emplace(program(name), arguments, Redirection{.output = &output.value()});
+    program_.emplace(name.starts_with('/') ? std::string(name) : program(name), arguments,
+                     Redirection{.output = &output.value()});
     settle();
 }
 

@@ -12,7 +12,7 @@ public:
     ScreenDriver();
     ~ScreenDriver();
 
-    /// Starts a built program on this screen, in the current workspace.
+    /// Starts a built program, or the program at an absolute path, on this screen, in the current workspace.
     void start(std::string_view name, const Arguments& arguments = {});
 
     void press(Key key, int times = 1);

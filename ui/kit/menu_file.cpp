@@ -1,5 +1,6 @@
 #include "ui/kit/menu_file.hpp"
 
+#include <algorithm>
 #include <span>
 
 #include "platform/code_page.hpp"
@@ -103,9 +104,13 @@ private:
         return item_count;
     }
 
-    /// A file that the programs open, create or remove stays in the workspace.
+    /// A file that the programs open, create or remove stays in the workspace, and its name holds no control codes,
+    /// which would cut it short or act on the terminal of a message that names it.
     void require_in_workspace(const std::string& name) const {
         lines_.require(!leaves_workspace(name), "файл " + quoted(name) + " лежит вне рабочего каталога");
+        const auto is_control = [](unsigned char c) { return c < ' ' || c == 0x7F; };
+        lines_.require(std::ranges::none_of(name, is_control),
+                       "имя файла " + quoted(name) + " содержит управляющие знаки");
     }
 
     void require_in_current_directory(const std::string& name) const {

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "tests/apps/resview/resview_fixture.hpp"
@@ -9,6 +10,15 @@ namespace enginecalc::test {
 namespace {
 
 constexpr Point bare_screen{5, 470};
+
+/// The processes that `parent` has started and that have not ended.
+std::vector<pid_t> children_of(pid_t parent) {
+    const std::string task = std::to_string(parent);
+    std::ifstream list("/proc/" + task + "/task/" + task + "/children");
+    std::vector<pid_t> children;
+    for (pid_t child = 0; list >> child;) children.push_back(child);
+    return children;
+}
 
 TEST_F(Resview, AWrongStartOrMenuIsAFailureWithAMessage) {
     const std::string menu = "menu/results.cfg";
@@ -129,7 +139,7 @@ TEST_F(Resview, PanelsGiveHelpOnThemselvesAndOnTheirButtons) {
     driver.press(Key::escape);
     EXPECT_TRUE(driver.picture() == before);
 
-    add_recorder("help/help");
+    add_recorder("help");
     driver.press({Key::down, Key::ctrl_f1});
     EXPECT_EQ(help_topic(), 7);
     for (const auto& [caption, topic] :
@@ -165,19 +175,19 @@ TEST_F(Resview, EndedWhileAProgramRunsOnItsMenuEndsThatProgramToo) {
     replace_file("menu/own.cfg",
                  "2\n2\n2 2 \na \nb \nc.bin \nd \n"
                  "menu \n255 \n2\n2\n1\n1\nRun\n1 1 \ns%d.bin\n"
-                 "spawn\n0 255 \n0\n0\n2\n0\nRESVIEW.EXE\n0 \n\n");
-    // The viewer of the workspace notes its process and becomes the installed one, which waits for a key.
-    replace_file("resview", "#!/bin/sh\necho $$ > started\nexec " + program("resview") + " 2 menu/results.cfg\n");
-    std::filesystem::permissions("resview", std::filesystem::perms::owner_all);
-    start("own");
+                 "spawn\n0 255 \n0\n0\n4\n0\nRESVIEW.EXE\n2\nmenu/results.cfg\n0 0 0 \n\n");
+    // The built viewer starts itself again, which then waits for a key.
+    driver.start("resview", {"1", "menu/own.cfg"});
     driver.press(Key::enter);
-    const pid_t spawned = leading_integer(read_file("started").value_or(""));
-    ASSERT_GT(spawned, 0);
-    ASSERT_EQ(kill(spawned, 0), 0);
+    const std::vector<pid_t> viewer = children_of(getpid());
+    ASSERT_EQ(viewer.size(), 1U);
+    const std::vector<pid_t> spawned = children_of(viewer[0]);
+    ASSERT_EQ(spawned.size(), 1U);
 
     driver.signal(SIGTERM);
     EXPECT_TRUE(eventually([&] { return driver.exit_code().has_value(); }));
-    EXPECT_NE(kill(spawned, 0), 0) << "the program that the menu started outlives the viewer";
+    EXPECT_TRUE(eventually([&] { return kill(spawned[0], 0) != 0; }))
+        << "the program that the menu started outlives the viewer";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/directories.hpp"
 #include "platform/format.hpp"
 #include "platform/text.hpp"
+#include "tests/support/installation.hpp"
 #include "tests/support/screen_driver.hpp"
 
 namespace enginecalc::test {
@@ -18,13 +19,13 @@ struct Resview : ::testing::Test {
         EXPECT_THAT(list_directory("."), ::testing::Each(::testing::Not(::testing::EndsWith(".bin"))));
     }
 
-    void start(std::string_view menu) { driver.start("resview", {"1", "menu/" + std::string(menu) + ".cfg"}); }
-
-    /// Puts a program in the workspace that only notes its arguments, one to a line, in the file "called".
-    static void add_recorder(const std::string& name) {
-        replace_file(name, "#!/bin/sh\nprintf '%s\\n' \"$@\" > called\n");
-        std::filesystem::permissions(name, std::filesystem::perms::owner_all);
+    /// The viewer of an installation of its own, whose siblings are only those that a test puts there.
+    void start(std::string_view menu) {
+        driver.start(installation.program(), {"1", "menu/" + std::string(menu) + ".cfg"});
     }
+
+    /// Puts a program beside the viewer that only notes its arguments, one to a line, in the file "called".
+    void add_recorder(std::string_view name) const { installation.add_recorder(name); }
 
     /// What a recorder was last started with; empty if none has been since the previous call.
     static std::string take_call() {
@@ -36,6 +37,7 @@ struct Resview : ::testing::Test {
     static int help_topic() { return leading_integer(take_call()); }
 
     Workspace workspace;
+    Installation installation{"resview"};
     ScreenDriver driver;
 };
 

@@ -9,7 +9,7 @@ struct TableView : Resview {
         std::string file("┌┐\r\n└┘\r\n┌────────┐\r\n│ header │\r\n├────────┤\r\n"_cp);
         for (int row = 0; row < row_count; ++row) file += format("│ row %02d │\r\n", row);
         replace_file("result/demoAB.res", file.append(extra_line).append("╞════════╡\r\n"_cp));
-        add_recorder("print/resprint");
+        add_recorder("resprint");
         start("AB");
         driver.press({Key::down, Key::enter});
     }
@@ -135,7 +135,7 @@ TEST_F(TableView, ALineWiderThanTheFieldIsShownToItsEnd) {
 
 TEST_F(TableView, EveryButtonHasItsHelpInBothModes) {
     open_table(50);
-    add_recorder("help/help");
+    add_recorder("help");
     const auto topics = [&] {
         std::vector<int> found;
         for (Key key : {Key::f1, Key::ctrl_f1}) {

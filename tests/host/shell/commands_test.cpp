@@ -266,7 +266,7 @@ TEST_F(Commands, UseRefusesWhatEveryOtherProgramRefuses) {
 TEST_F(Commands, AMessageQuotesALittleOfWhatWasGiven) {
     EXPECT_THAT(workspace.refusal("enginecalc new ab€d"),
                 HasSubstr("\"ab€d\": в нем есть знаки вне кодовой страницы 866"));
-    replace_file("long.txt", "AB0016 " + std::string(50'000'000, '7') + "x\n");
+    replace_file("long.txt", "AB0016 " + std::string(3'000'000, '7') + "x\n");
     const std::string message = workspace.refusal("enginecalc load long.txt");
     EXPECT_THAT(message, HasSubstr("long.txt, строка 1"));
     EXPECT_LT(message.size(), 300U);

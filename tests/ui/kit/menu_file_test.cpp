@@ -90,6 +90,9 @@ TEST(MenuFile, AMalformedMenuIsRefusedWithItsLine) {
         {17, "m.bin"},              {26, "a\\v%d.bin"},        {34, "/bin/sh"},
         {34, "..\\resview.exe"},   {34, "print/resview.exe"},  {34, "sh"},
         {35, "../../etc/passwd"},   {35, "/etc/passwd"},
+        // Control codes, which would cut a name short or act on the terminal of a message that names it.
+        {17, "vyv\x1b[2J\x07%d.bin"}, {26, "v%d\t.bin"},         {4, std::string("h\0.cmd ", 7)},
+        {5, "h\x7f.txt "},           {35, "two\x1bwords"},
         // clang-format on
     };
     for (const auto& [line, text, reported] : cases) {

@@ -34,7 +34,8 @@ std::vector<std::string> negative_zeros() {
     static const std::regex negative_zero(R"((^|[^\w.])-0(\.0*)?($|[^\w.]))");
     std::vector<std::string> found;
     for (const std::string& name : list_directory("result")) {
-        for (std::string_view line : split_lines(read_required_file("result/" + name))) {
+        const std::string table = read_required_file("result/" + name);
+        for (std::string_view line : split_lines(table)) {
             const std::string row = to_utf8(line);
             if (std::regex_search(row, negative_zero)) found.push_back(name + ": " + row);
         }

@@ -12,6 +12,7 @@
 #include "platform/directories.hpp"
 #include "platform/text.hpp"
 #include "tests/support/eventually.hpp"
+#include "tests/support/processes.hpp"
 #include "tests/support/workspace.hpp"
 
 namespace enginecalc::test {
@@ -154,22 +155,6 @@ TEST(TooLarge, AGigabyteIndexAndValueFileAndEndlessDevicesAreRefusedByNameAtOnce
         EXPECT_EQ(outcome.exit_code, 2) << command;
         EXPECT_THAT(outcome.output, HasSubstr(std::string(split_words(command).back()) + " слишком велик")) << command;
     }
-}
-
-/// The processes that `parent` has started and that have not ended.
-std::vector<pid_t> children_of(pid_t parent) {
-    const std::string task = std::to_string(parent);
-    std::ifstream list("/proc/" + task + "/task/" + task + "/children");
-    std::vector<pid_t> children;
-    for (pid_t child = 0; list >> child;) children.push_back(child);
-    return children;
-}
-
-bool has_ended(pid_t process) {
-    std::ifstream status("/proc/" + std::to_string(process) + "/stat");
-    std::string line;
-    std::getline(status, line);
-    return line.empty() || line.substr(line.rfind(')') + 1, 2) == " Z";
 }
 
 TEST(KilledShell, TakesItsCalculationWithItHoweverItIsKilled) {

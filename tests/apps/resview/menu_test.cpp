@@ -5,20 +5,12 @@
 
 #include "tests/apps/resview/resview_fixture.hpp"
 #include "tests/support/eventually.hpp"
+#include "tests/support/processes.hpp"
 
 namespace enginecalc::test {
 namespace {
 
 constexpr Point bare_screen{5, 470};
-
-/// The processes that `parent` has started and that have not ended.
-std::vector<pid_t> children_of(pid_t parent) {
-    const std::string task = std::to_string(parent);
-    std::ifstream list("/proc/" + task + "/task/" + task + "/children");
-    std::vector<pid_t> children;
-    for (pid_t child = 0; list >> child;) children.push_back(child);
-    return children;
-}
 
 TEST_F(Resview, AWrongStartOrMenuIsAFailureWithAMessage) {
     const std::string menu = "menu/results.cfg";

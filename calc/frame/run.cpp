@@ -71,11 +71,11 @@ void Run::commit(std::string_view suffix) {
     store_.compare_iden(written_);
     for (const auto& [id, values] : results_) store_.require_shape(id, values.size(), sizeof(float));
 
-    const int count = static_cast<int>(written_.size());
-    for (int done = 0; Identifier id : written_) {
-        store_.write<float>(id, results_.at(id));
-        advance_to(percent_when_computed + (percent_when_stored - percent_when_computed) * ++done / count);
-    }
+    std::vector<std::span<const float>> arrays;
+    arrays.reserve(written_.size());
+    for (Identifier id : written_) arrays.emplace_back(results_.at(id));
+    store_.write_each<float>(written_, arrays);
+    advance_to(percent_when_stored);
     if (table && !table->put_in_place()) fail_to_write(table_name);
     advance_to(100);
 }

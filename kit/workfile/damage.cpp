@@ -32,11 +32,11 @@ void check_directory(const Directory& directory, StoreVariant variant, std::stri
     for (std::size_t position = 0; const identificator& record : directory.records()) {
         const std::string_view name = record.name.view();
         if (!std::ranges::all_of(name, is_identifier_byte)) throw damaged(position, "недопустимое имя идентификатора");
-        const std::string id = record.name.utf8();
-        if (!has_known_type(record.tip)) throw damaged(position, id + ": неизвестный тип значений");
+        // Named only in a message: converting every name would take longer than the whole check.
+        if (!has_known_type(record.tip)) throw damaged(position, record.name.utf8() + ": неизвестный тип значений");
         const std::uint64_t extent = element_size(record.tip, variant) * static_cast<std::uint64_t>(record.quantity);
         if (record.quantity < 1 || record.adress0 < owned_end || record.adress0 + extent > values_size) {
-            throw damaged(position, id + ": значения не помещаются в файл значений");
+            throw damaged(position, record.name.utf8() + ": значения не помещаются в файл значений");
         }
         owned_end = record.adress0 + extent;
         ++position;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +30,15 @@ public:
 
     friend bool operator==(const Identifier&, const Identifier&) = default;
 
+    /// Mixes the six bytes as one number, which is several times faster than hashing them as a string.
     struct Hash {
-        std::size_t operator()(const Identifier& id) const { return std::hash<std::string_view>{}(id.view()); }
+        std::size_t operator()(const Identifier& id) const {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, id.characters_.data(), length);
+            bits = (bits ^ (bits >> 33)) * 0xff51afd7ed558ccdULL;
+            bits = (bits ^ (bits >> 33)) * 0xc4ceb9fe1a85ec53ULL;
+            return bits ^ (bits >> 33);
+        }
     };
 
 private:

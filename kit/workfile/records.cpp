@@ -5,13 +5,23 @@
 namespace enginecalc {
 namespace {
 
-identificator take_record(ByteReader& reader, RecordLayout layout) {
-    return {.name = Identifier(reader.take_bytes(Identifier::length)),
-            .tip = reader.take<char>(),
-            .izmen = layout == RecordLayout::project ? reader.take<char>() : '\0',
-            .quantity = reader.take<std::int16_t>(),
-            .adress0 = reader.take<std::uint32_t>(),
-            .adress1 = reader.take<std::uint32_t>()};
+template <class T>
+T field_at(const char* bytes) {
+    T value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
+/// The record that starts at `bytes`, of which the caller has checked that the layout's size follows. Every program
+/// reads thousands at its start, so each field is copied from where it lies.
+identificator record_at(const char* bytes, RecordLayout layout) {
+    const char* after_type = bytes + Identifier::length + 1 + (layout == RecordLayout::project ? 1 : 0);
+    return {.name = Identifier(std::string_view(bytes, Identifier::length)),
+            .tip = bytes[Identifier::length],
+            .izmen = layout == RecordLayout::project ? bytes[Identifier::length + 1] : '\0',
+            .quantity = field_at<std::int16_t>(after_type),
+            .adress0 = field_at<std::uint32_t>(after_type + 2),
+            .adress1 = field_at<std::uint32_t>(after_type + 6)};
 }
 
 }  // namespace
@@ -26,10 +36,11 @@ void append_record(std::string& bytes, const identificator& record, RecordLayout
 }
 
 Directory::Directory(std::string_view bytes, RecordLayout layout) {
-    const std::size_t count = bytes.size() / static_cast<std::size_t>(layout);
+    const auto size = static_cast<std::size_t>(layout);
+    const std::size_t count = bytes.size() / size;
     records_.reserve(count);
     rebuild_index(count);
-    for (ByteReader reader(bytes); records_.size() < count;) add(take_record(reader, layout));
+    for (std::size_t at = 0; records_.size() < count; at += size) add(record_at(bytes.data() + at, layout));
 }
 
 const identificator* Directory::find(Identifier id) const {

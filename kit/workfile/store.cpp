@@ -1,5 +1,6 @@
 #include "kit/workfile/store.hpp"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "kit/workfile/damage.hpp"
@@ -16,7 +17,7 @@ File open_work_file(const std::string& name, File::Mode mode) {
 }
 
 /// The value file's size once no other program uses the project.
-std::uint64_t lock_and_measure(File& records, const std::string& name, const File& values) {
+std::uint64_t lock_and_measure(File& records, const std::string& name, const ValueFile& values) {
     if (!records.lock()) throw broken_configuration(name);
     return values.size();
 }
@@ -29,7 +30,7 @@ Directory read_directory(File& records, const std::string& name, std::uint64_t v
     return {*bytes, RecordLayout::project};
 }
 
-std::size_t read_description_size(const File& values) {
+std::size_t read_description_size(const ValueFile& values) {
     constexpr std::size_t longest_description = 240;
     std::string head(std::min<std::uint64_t>(values.size(), longest_description), '\0');
     return values.read_at(0, head) ? description_size(head) : 0;
@@ -93,6 +94,34 @@ std::size_t Store::read_elements(std::span<const Identifier> list, std::span<cha
         done += bytes;
     }
     return done / size;
+}
+
+void Store::write_pieces(std::span<const Identifier> list, std::span<const std::string_view> pieces, std::size_t size) {
+    struct Placed {
+        std::uint64_t offset;
+        std::string_view bytes;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(list.size());
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        if (variant_ != StoreVariant::c) require_present(list[k]);
+        require_shape(list[k], pieces[k].size() / size, size);
+        placed.push_back({directory_.find(list[k])->adress0, pieces[k]});
+    }
+    // Whatever lies end to end in the file is written with one call.
+    std::ranges::stable_sort(placed, {}, &Placed::offset);
+    std::vector<std::string_view> run;
+    for (auto first = placed.begin(); first != placed.end();) {
+        std::uint64_t end = first->offset;
+        run.clear();
+        auto next = first;
+        for (; next != placed.end() && next->offset == end; ++next) {
+            run.push_back(next->bytes);
+            end += next->bytes.size();
+        }
+        if (!values_.write_at(first->offset, run)) fail_to_write(values_name_);
+        first = next;
+    }
 }
 
 std::size_t Store::write_elements(std::span<const Identifier> list, std::string_view array, std::size_t size) {

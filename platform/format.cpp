@@ -24,8 +24,14 @@ void append_converted(std::string& text, std::string conversion, const FormatArg
     }
     double number = std::get<double>(argument);
     if (conversion.back() == 'd') {
-        conversion.replace(conversion.size() - 1, 1, ".0f");
         number = std::trunc(number) + 0.0;  // no "-0"
+        // Printed as an integer, which is several times faster and gives the same digits; the identifiers of every
+        // program are made this way.
+        if (std::abs(number) < 1e18 && conversion.find('.') == std::string::npos) {
+            append_printed(text, conversion.insert(conversion.size() - 1, "ll"), static_cast<long long>(number));
+            return;
+        }
+        conversion.replace(conversion.size() - 1, 1, ".0f");
     }
     append_printed(text, conversion, number);
 }

@@ -1,5 +1,6 @@
 #include "calc/frame/run.hpp"
 
+#include <bit>
 #include <cmath>
 
 #include "platform/failure.hpp"
@@ -14,6 +15,22 @@ constexpr int percent_when_stored = 95;
 
 bool is_finite(float value) {
     return std::isfinite(value);
+}
+
+/// Without a branch for each value, which makes it several times faster than a search for the first that is not.
+bool all_finite(std::span<const float> values) {
+    constexpr std::uint32_t exponent = 0x7f800000;  // all ones in infinities and NaNs alone
+    const auto infinite = [](float value) -> std::uint32_t {
+        return (std::bit_cast<std::uint32_t>(value) & exponent) == exponent;
+    };
+    constexpr std::size_t group = 8;
+    std::array<std::uint32_t, group> found{};
+    std::size_t at = 0;
+    for (; at + group <= values.size(); at += group) {
+        for (std::size_t k = 0; k < group; ++k) found[k] |= infinite(values[at + k]);
+    }
+    for (; at < values.size(); ++at) found[0] |= infinite(values[at]);
+    return std::ranges::count(found, 0U) == group;
 }
 
 }  // namespace
@@ -37,9 +54,7 @@ void Run::read_into(Identifier id, std::span<float> values) {
         return;
     }
     store_.read(id, values);
-    if (const auto unfit = std::ranges::find_if_not(values, is_finite); unfit != values.end()) {
-        require(id, *unfit, any_number);
-    }
+    if (!all_finite(values)) require(id, *std::ranges::find_if_not(values, is_finite), any_number);
     // The number of reads is not known beforehand, so the bar approaches their share ever more slowly.
     ++reads_;
     advance_to(percent_when_read * reads_ / (reads_ + 25));
@@ -51,7 +66,7 @@ void Run::write_value(Identifier id, double value) {
 }
 
 void Run::write_array(Identifier id, std::span<const float> values) {
-    if (!std::ranges::all_of(values, is_finite)) {
+    if (!all_finite(values)) {
         throw Failure("Результат " + id.utf8() + " не является конечным числом; проверьте исходные данные");
     }
     const auto [result, is_new] = results_.try_emplace(id);

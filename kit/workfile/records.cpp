@@ -12,16 +12,23 @@ T field_at(const char* bytes) {
     return value;
 }
 
-/// The record that starts at `bytes`, of which the caller has checked that the layout's size follows. Every program
-/// reads thousands at its start, so each field is copied from where it lies.
-identificator record_at(const char* bytes, RecordLayout layout) {
-    const char* after_type = bytes + Identifier::length + 1 + (layout == RecordLayout::project ? 1 : 0);
-    return {.name = Identifier(std::string_view(bytes, Identifier::length)),
-            .tip = bytes[Identifier::length],
-            .izmen = layout == RecordLayout::project ? bytes[Identifier::length + 1] : '\0',
-            .quantity = field_at<std::int16_t>(after_type),
-            .adress0 = field_at<std::uint32_t>(after_type + 2),
-            .adress1 = field_at<std::uint32_t>(after_type + 6)};
+/// Every program reads thousands of records at its start, so each field is copied from where it lies.
+template <RecordLayout layout>
+std::vector<identificator> records_in(std::string_view bytes) {
+    constexpr auto size = static_cast<std::size_t>(layout);
+    constexpr std::size_t after_type = Identifier::length + (layout == RecordLayout::project ? 2 : 1);
+    std::vector<identificator> records;
+    records.reserve(bytes.size() / size);
+    for (std::size_t at = 0; at + size <= bytes.size(); at += size) {
+        const char* record = bytes.data() + at;
+        records.push_back({.name = Identifier(std::string_view(record, Identifier::length)),
+                           .tip = record[Identifier::length],
+                           .izmen = layout == RecordLayout::project ? record[Identifier::length + 1] : '\0',
+                           .quantity = field_at<std::int16_t>(record + after_type),
+                           .adress0 = field_at<std::uint32_t>(record + after_type + 2),
+                           .adress1 = field_at<std::uint32_t>(record + after_type + 6)});
+    }
+    return records;
 }
 
 }  // namespace
@@ -35,12 +42,10 @@ void append_record(std::string& bytes, const identificator& record, RecordLayout
     append_bytes(bytes, record.adress1);
 }
 
-Directory::Directory(std::string_view bytes, RecordLayout layout) {
-    const auto size = static_cast<std::size_t>(layout);
-    const std::size_t count = bytes.size() / size;
-    records_.reserve(count);
-    rebuild_index(count);
-    for (std::size_t at = 0; records_.size() < count; at += size) add(record_at(bytes.data() + at, layout));
+Directory::Directory(std::string_view bytes, RecordLayout layout)
+    : records_(layout == RecordLayout::project ? records_in<RecordLayout::project>(bytes)
+                                               : records_in<RecordLayout::templates>(bytes)) {
+    rebuild_index(records_.size());
 }
 
 const identificator* Directory::find(Identifier id) const {
@@ -54,15 +59,16 @@ void Directory::add(const identificator& record) {
     if (std::uint32_t& entry = index_[slot_of(record.name)]; entry == 0) entry = records_.size();
 }
 
-std::size_t Directory::slot_of(Identifier id) const {
+std::size_t Directory::slot_of(const Identifier& id) const {
     const std::size_t mask = index_.size() - 1;
-    std::size_t slot = Identifier::Hash{}(id)&mask;
+    std::size_t slot = Identifier::Hash{}(id) >> (64 - index_bits_);
     while (index_[slot] != 0 && records_[index_[slot] - 1].name != id) slot = (slot + 1) & mask;
     return slot;
 }
 
 void Directory::rebuild_index(std::size_t record_count) {
-    index_.assign(std::bit_ceil(2 * record_count + 2), 0);
+    index_bits_ = std::bit_width(2 * record_count + 1);
+    index_.assign(std::size_t{1} << index_bits_, 0);
     // Backwards, so that the first record of a name is the one that stays.
     for (std::size_t entry = records_.size(); entry > 0; --entry) index_[slot_of(records_[entry - 1].name)] = entry;
 }

@@ -35,13 +35,14 @@ public:
     std::span<const identificator> records() const { return records_; }
 
 private:
-    std::size_t slot_of(Identifier id) const;
+    std::size_t slot_of(const Identifier& id) const;
     void rebuild_index(std::size_t record_count);
 
     std::vector<identificator> records_;
     /// A hash table with open addressing, at most half full: 1 + the record's position, 0 in a free slot.
     /// Every program builds one at its start, which `std::unordered_map` would make take longer than its work.
     std::vector<std::uint32_t> index_;
+    int index_bits_ = 0;  ///< the index has 2 to this power slots
 };
 
 }  // namespace enginecalc

@@ -22,6 +22,9 @@ TEST(CodePage, ATerminalSeesTheSignsThatTheFontDraws) {
 TEST(Format, ConvertsLikePrintfAndTruncatesForD) {
     EXPECT_EQ(format("│%6.2f│%4d│%d│%-4s│%.3g%%", 1.005F, 2199.9, -0.5, "да"_cp, 12345),
               "│  1.00│2199│0│да  │1.23e+04%"_cp);
+    // Flags and widths of %d, for numbers that fit an integer and numbers that do not.
+    EXPECT_EQ(format("%+05d│%-4d│% d│%03d│%d│%d", -7.9, 3, 12, 123456789012345678.0, 1e20, -1e19),
+              "-0007│3   │ 12│123456789012345680│100000000000000000000│-10000000000000000000"_cp);
 }
 
 TEST(Numbers, OnlyAWholeFiniteNumberParses) {

@@ -108,6 +108,7 @@ void append_converted(std::string& text, std::string conversion, const FormatArg
 
 std::string format_checked(std::string_view pattern, std::span<const FormatArgument> arguments) {
     std::string text;
+    text.reserve(pattern.size() + 16 * arguments.size());  // room for most lines of the tables at once
     auto argument = arguments.begin();
     for (auto start = pattern.find('%'); start != pattern.npos; start = pattern.find('%')) {
         const auto end = pattern.find_first_of("fegds%", start + 1) + 1;

@@ -38,7 +38,9 @@ TEST(ValueFile, ReadsWhatTheFileHoldsAfterEveryWrite) {
             std::string bytes(length(), '\0');
             const bool inside = at + bytes.size() <= model.size();
             ASSERT_EQ(file.read_at(at, bytes), inside) << "step " << step << " at " << at;
-            if (inside) ASSERT_EQ(bytes, model.substr(at, bytes.size())) << "step " << step << " at " << at;
+            if (inside) {
+                ASSERT_EQ(bytes, model.substr(at, bytes.size())) << "step " << step << " at " << at;
+            }
         }
     }
     EXPECT_EQ(read_file(name), model);

@@ -1,5 +1,7 @@
 #include "kit/workfile/records.hpp"
 
+#include <array>
+
 #include "platform/bytes.hpp"
 
 namespace enginecalc {
@@ -14,11 +16,9 @@ T field_at(const char* bytes) {
 
 /// Every program reads thousands of records at its start, so each field is copied from where it lies.
 template <RecordLayout layout>
-std::vector<identificator> records_in(std::string_view bytes) {
+void append_records(std::string_view bytes, std::vector<identificator>& records) {
     constexpr auto size = static_cast<std::size_t>(layout);
     constexpr std::size_t after_type = Identifier::length + (layout == RecordLayout::project ? 2 : 1);
-    std::vector<identificator> records;
-    records.reserve(bytes.size() / size);
     for (std::size_t at = 0; at + size <= bytes.size(); at += size) {
         const char* record = bytes.data() + at;
         records.push_back({.name = Identifier(std::string_view(record, Identifier::length)),
@@ -28,7 +28,14 @@ std::vector<identificator> records_in(std::string_view bytes) {
                            .adress0 = field_at<std::uint32_t>(record + after_type + 2),
                            .adress1 = field_at<std::uint32_t>(record + after_type + 6)});
     }
-    return records;
+}
+
+void append_records(std::string_view bytes, RecordLayout layout, std::vector<identificator>& records) {
+    if (layout == RecordLayout::project) {
+        append_records<RecordLayout::project>(bytes, records);
+    } else {
+        append_records<RecordLayout::templates>(bytes, records);
+    }
 }
 
 }  // namespace
@@ -42,10 +49,27 @@ void append_record(std::string& bytes, const identificator& record, RecordLayout
     append_bytes(bytes, record.adress1);
 }
 
-Directory::Directory(std::string_view bytes, RecordLayout layout)
-    : records_(layout == RecordLayout::project ? records_in<RecordLayout::project>(bytes)
-                                               : records_in<RecordLayout::templates>(bytes)) {
+Directory::Directory(std::string_view bytes, RecordLayout layout) {
+    records_.reserve(bytes.size() / static_cast<std::size_t>(layout));
+    append_records(bytes, layout, records_);
     rebuild_index(records_.size());
+}
+
+std::optional<Directory> Directory::read(const File& file, RecordLayout layout) {
+    constexpr std::size_t records_at_once = 512;
+    const auto size = static_cast<std::size_t>(layout);
+    std::array<char, records_at_once* static_cast<std::size_t>(RecordLayout::project)> stretch;
+    Directory directory({}, layout);
+    directory.records_.reserve(file.size() / size);
+    for (std::uint64_t offset = 0;;) {
+        const auto read = file.read_at_most(offset, {stretch.data(), records_at_once * size});
+        if (!read) return std::nullopt;
+        append_records({stretch.data(), *read}, layout, directory.records_);
+        if (*read < records_at_once * size) break;
+        offset += *read;
+    }
+    directory.rebuild_index(directory.records_.size());
+    return directory;
 }
 
 const identificator* Directory::find(Identifier id) const {

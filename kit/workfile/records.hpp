@@ -5,6 +5,7 @@
 #include <span>
 
 #include "kit/workfile/identifier.hpp"
+#include "platform/file.hpp"
 
 namespace enginecalc {
 
@@ -27,6 +28,9 @@ void append_record(std::string& bytes, const identificator& record, RecordLayout
 class Directory {
 public:
     Directory(std::string_view bytes, RecordLayout layout);
+    /// The same from a file, read a stretch of records at a time: its bytes would take as much fresh memory as the
+    /// records, which costs every program more than reading them. Nothing if it cannot be read.
+    static std::optional<Directory> read(const File& file, RecordLayout layout);
 
     /// Null if absent. Valid until the next `add`.
     const identificator* find(Identifier id) const;

@@ -25,9 +25,9 @@ std::uint64_t lock_and_measure(File& records, const std::string& name, const Val
 /// Looks at the size first, so that no time goes into reading a directory that cannot be this project's.
 Directory read_directory(File& records, const std::string& name, std::uint64_t values_size) {
     if (!may_describe(records.size(), values_size)) throw damaged_file(name, "записей больше, чем значений");
-    const auto bytes = records.read_rest();
-    if (!bytes) throw broken_configuration(name);
-    return {*bytes, RecordLayout::project};
+    auto directory = Directory::read(records, RecordLayout::project);
+    if (!directory) throw broken_configuration(name);
+    return std::move(*directory);
 }
 
 std::size_t read_description_size(const ValueFile& values) {

@@ -5,6 +5,8 @@
 namespace enginecalc {
 
 bool ValueFile::read_at(std::uint64_t offset, std::span<char> bytes) const {
+    // A curve is read where it is wanted: keeping it too would cost more in fresh memory than a system call.
+    if (bytes.size() >= block_size) return file_.read_at(offset, bytes);
     const std::uint64_t end = offset + bytes.size();
     for (std::uint64_t at = offset; at < end;) {
         const auto extent = extent_at(at, end);

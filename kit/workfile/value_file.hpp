@@ -9,8 +9,8 @@
 namespace enginecalc {
 
 /// A program reads hundreds of values scattered over the value file, a few bytes each. What it reads is read in whole
-/// blocks and kept, so that most reads cost no system call; writes go to the file at once and into what is kept of it,
-/// so that a read always sees the file as this object has left it.
+/// blocks and kept, so that most reads cost no system call; a read of a block or more goes to the file. Writes go to
+/// the file at once and into what is kept of it, so that a read always sees the file as this object has left it.
 class ValueFile {
 public:
     static constexpr std::size_t block_size = 1024;

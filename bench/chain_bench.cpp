@@ -1,5 +1,5 @@
-// chain_bench PROGRAMS EMPTY WORKSPACE: times `enginecalc calc` against starting as many empty programs.
-// `ninja -C build bench` runs it.
+// chain_bench PROGRAMS EMPTY WORKSPACE: times `enginecalc calc` against starting as many empty programs as the chain
+// starts, the shell included. `ninja -C build bench` runs it.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -15,10 +15,34 @@ namespace {
 
 constexpr int rounds = 31;
 
-double milliseconds_of(const auto& work) {
+/// Of all the programs that have ended so far.
+rusage children_usage() {
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return usage;
+}
+
+double milliseconds_of(const timeval& time) {
+    return time.tv_sec * 1e3 + time.tv_usec / 1e3;
+}
+
+double processor_milliseconds() {
+    const rusage usage = children_usage();
+    return milliseconds_of(usage.ru_utime) + milliseconds_of(usage.ru_stime);
+}
+
+/// The time that `work` takes, and the processor time of the programs that it starts, `programs` of them.
+struct Timing {
+    double elapsed = 0;
+    double processor_per_program = 0;
+};
+
+Timing timing_of(const auto& work, std::size_t programs) {
+    const double processor_before = processor_milliseconds();
     const auto start = std::chrono::steady_clock::now();
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return {elapsed, (processor_milliseconds() - processor_before) / programs};
 }
 
 double median(std::vector<double> samples) {
@@ -26,11 +50,8 @@ double median(std::vector<double> samples) {
     return samples[samples.size() / 2];
 }
 
-/// Of all the programs that have ended so far.
 double largest_megabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    return usage.ru_maxrss / 1024.0;
+    return children_usage().ru_maxrss / 1024.0;
 }
 
 int chain_bench(const Arguments& arguments) {
@@ -41,26 +62,36 @@ int chain_bench(const Arguments& arguments) {
         command.insert(command.begin(), {"-C", arguments.at(2)});
         if (Child(shell, command, {.output = &nowhere}).wait() != 0) throw Failure(command[2] + " failed\n");
     };
+    const std::size_t programs = shell::whole_chain(false).size() + 1;
     const auto start_empty_programs = [&] {
-        for (auto left = shell::whole_chain(false).size(); left > 0; --left) Child(empty_program, {}).wait();
+        for (auto left = programs; left > 0; --left) Child(empty_program, {}).wait();
     };
 
     enginecalc({"init"});
-    print("engine     first run   later runs   empty programs   ratio   largest program\n");
+    print(format("Medians of %d runs; processor time per program, the shell included, of %d programs.\n", rounds,
+                 static_cast<int>(programs)));
+    print("engine     first run   later runs   empty programs   ratio   processor: suite   empty   largest program\n");
     for (const std::string key : {"i4", "v8"}) {
         enginecalc({"new", "b-" + key});
         enginecalc({"load", "engines/diesel-" + key + ".txt"});
-        const double first = milliseconds_of([&] { enginecalc({"calc"}); });
+        const double first = timing_of([&] { enginecalc({"calc"}); }, programs).elapsed;
 
         // In turns, so that a busy machine slows both alike.
         std::vector<double> chain;
         std::vector<double> floor;
+        std::vector<double> chain_processor;
+        std::vector<double> floor_processor;
         for (int round = 0; round < rounds; ++round) {
-            floor.push_back(milliseconds_of(start_empty_programs));
-            chain.push_back(milliseconds_of([&] { enginecalc({"calc"}); }));
+            const Timing empty = timing_of(start_empty_programs, programs);
+            const Timing suite = timing_of([&] { enginecalc({"calc"}); }, programs);
+            floor.push_back(empty.elapsed);
+            floor_processor.push_back(empty.processor_per_program);
+            chain.push_back(suite.elapsed);
+            chain_processor.push_back(suite.processor_per_program);
         }
-        print(format("diesel-%s %7.1f ms %9.1f ms %13.1f ms %7.2f %14.1f MB\n", key, first, median(chain),
-                     median(floor), median(chain) / median(floor), largest_megabytes()));
+        print(format("diesel-%s %7.1f ms %9.1f ms %13.1f ms %7.2f %15.2f ms %5.2f ms %10.1f MB\n", key, first,
+                     median(chain), median(floor), median(chain) / median(floor), median(chain_processor),
+                     median(floor_processor), largest_megabytes()));
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <vector>
 
 #include "platform/directories.hpp"
 #include "platform/failure.hpp"
@@ -115,6 +117,19 @@ std::optional<std::string> read_whole(std::optional<File> file, std::string_view
     return bytes;
 }
 
+/// Puts `beside` in the place of `target` whole, as a rename does. Where a file stands at the target the two swap names
+/// and the old file is removed: a rename over an existing file makes ext4 write the new one out at once, which takes
+/// longer than a calculation does.
+bool move_into_place(const std::string& beside, const std::string& target) {
+    struct stat status {};
+    if (lstat(target.c_str(), &status) == 0 && is_regular(status) &&
+        renameat2(AT_FDCWD, beside.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        unlink(beside.c_str());
+        return true;
+    }
+    return std::rename(beside.c_str(), target.c_str()) == 0;
+}
+
 }  // namespace
 
 std::optional<File> File::open(std::string_view name, Mode mode) {
@@ -158,6 +173,37 @@ bool File::read_at(std::uint64_t offset, std::span<char> bytes) const {
 bool File::write_at(std::uint64_t offset, std::string_view bytes) {
     return transfer_all(bytes.size(), [&](std::size_t done) {
         return pwrite(descriptor_, bytes.data() + done, bytes.size() - done, offset + done);
+    });
+}
+
+std::optional<std::size_t> File::read_at_most(std::uint64_t offset, std::span<char> bytes) const {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t moved = pread(descriptor_, bytes.data() + done, bytes.size() - done, offset + done);
+        if (moved == 0) break;
+        if (moved > 0) {
+            done += moved;
+        } else if (errno != EINTR) {
+            return std::nullopt;
+        }
+    }
+    return done;
+}
+
+bool File::write_at(std::uint64_t offset, std::span<const std::string_view> pieces) {
+    std::size_t total = 0;
+    for (std::string_view piece : pieces) total += piece.size();
+    std::vector<iovec> vectors;
+    return transfer_all(total, [&](std::size_t done) {
+        // The pieces from the first one not yet written whole, as many as one call takes.
+        vectors.clear();
+        for (std::size_t skipped = 0; std::string_view piece : pieces) {
+            const std::size_t start = std::min(piece.size(), done - std::min(done, skipped));
+            skipped += piece.size();
+            if (start == piece.size() || vectors.size() == IOV_MAX) continue;
+            vectors.push_back({const_cast<char*>(piece.data() + start), piece.size() - start});
+        }
+        return pwritev(descriptor_, vectors.data(), static_cast<int>(vectors.size()), offset + done);
     });
 }
 
@@ -260,7 +306,7 @@ PendingFile::~PendingFile() {
 }
 
 bool PendingFile::put_in_place() {
-    if (std::rename(beside_.c_str(), target_.c_str()) != 0) return false;
+    if (!move_into_place(beside_, target_)) return false;
     beside_.clear();
     return true;
 }

@@ -35,6 +35,11 @@ public:
     [[nodiscard]] bool read_at(std::uint64_t offset, std::span<char> bytes) const;
     [[nodiscard]] bool write_at(std::uint64_t offset, std::string_view bytes);
 
+    /// Reads until `bytes` is full or the file ends; the number read, nothing on failure.
+    std::optional<std::size_t> read_at_most(std::uint64_t offset, std::span<char> bytes) const;
+    /// Writes the pieces end to end from `offset`, in as few system calls as the system allows.
+    [[nodiscard]] bool write_at(std::uint64_t offset, std::span<const std::string_view> pieces);
+
     /// From the current position, which only these two move, so that they serve pipes and devices too. Reads at most
     /// `most` + 1 bytes, so that the caller can tell a longer file, and nothing more from a device without end.
     std::optional<std::string> read_rest(std::uint64_t most);

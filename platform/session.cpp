@@ -37,18 +37,23 @@ void open_window() {
 
 }  // namespace
 
-SharedScreen& join_screen(Fallback fallback) {
+SharedScreen& join_screen() {
     if (screen) return *screen;
 
     if (auto inherited = SharedScreen::inherit()) {
         screen.emplace(std::move(*inherited));
-    } else if (fallback == Fallback::open_window) {
-        open_window();
     } else {
-        screen.emplace(SharedScreen::create_private());
+        open_window();
     }
-    if (fallback == Fallback::open_window) catch_stop_signals();
+    catch_stop_signals();
     return *screen;
+}
+
+SharedScreen* join_inherited_screen() {
+    if (!screen) {
+        if (auto inherited = SharedScreen::inherit()) screen.emplace(std::move(*inherited));
+    }
+    return joined_screen();
 }
 
 SharedScreen* joined_screen() {

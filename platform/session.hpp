@@ -5,14 +5,13 @@
 
 namespace enginecalc {
 
-/// What a program does when it inherits no screen.
-enum class Fallback {
-    off_screen,   ///< a calculation: draw where nobody looks
-    open_window,  ///< an interactive program: start `display`, which ends with this program
-};
+/// The screen of this process, joined at the first call: the one it inherits, or else a new one that `display` shows
+/// until this program ends. A `Failure` if the window cannot be opened.
+SharedScreen& join_screen();
 
-/// The screen of this process, joined at the first call. A `Failure` if a window is needed and cannot be opened.
-SharedScreen& join_screen(Fallback fallback);
+/// The same for a calculation, which opens no window: null if it inherits no screen, since nobody would see what it
+/// drew.
+SharedScreen* join_inherited_screen();
 
 /// Null before `join_screen`.
 SharedScreen* joined_screen();

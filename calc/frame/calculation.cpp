@@ -54,11 +54,13 @@ std::string calculation_usage(const Calculation& calculation) {
 int run_calculation(std::string_view name, void (*calculate)(Run&), int argc, char** argv) {
     const Calculation& calculation = *find_calculation(name);
     const auto body = [&](const Arguments& arguments) {
-        Screen screen = Init_OBJ_CRACK(GlyphSet::standard, Fallback::off_screen);
+        // Without the caller's screen nobody would see the progress, so no screen is made.
+        std::optional<Screen> screen;
+        if (SharedScreen* shared = join_inherited_screen()) screen.emplace(*shared, GlyphSet::standard);
         const bool takes_regime = calculation.regimes == Regimes::one_per_run;
         const int regime = regime_argument(arguments, takes_regime);
 
-        WaitWindow window(screen);
+        WaitWindow window = screen ? WaitWindow(*screen) : WaitWindow();
         window.calc_mess(0);
         Run run(window, regime);
         calculate(run);

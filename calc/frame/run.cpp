@@ -1,5 +1,6 @@
 #include "calc/frame/run.hpp"
 
+#include <bit>
 #include <cmath>
 
 #include "platform/failure.hpp"
@@ -15,6 +16,22 @@ constexpr int percent_when_stored = 95;
 
 bool is_finite(float value) {
     return std::isfinite(value);
+}
+
+/// Without a branch for each value, which makes it several times faster than a search for the first that is not.
+bool all_finite(std::span<const float> values) {
+    constexpr std::uint32_t exponent = 0x7f800000;  // all ones in infinities and NaNs alone
+    const auto infinite = [](float value) -> std::uint32_t {
+        return (std::bit_cast<std::uint32_t>(value) & exponent) == exponent;
+    };
+    constexpr std::size_t group = 8;
+    std::array<std::uint32_t, group> found{};
+    std::size_t at = 0;
+    for (; at + group <= values.size(); at += group) {
+        for (std::size_t k = 0; k < group; ++k) found[k] |= infinite(values[at + k]);
+    }
+    for (; at < values.size(); ++at) found[0] |= infinite(values[at]);
+    return std::ranges::count(found, 0U) == group;
 }
 
 }  // namespace
@@ -38,9 +55,7 @@ void Run::read_into(Identifier id, std::span<float> values) {
         return;
     }
     store_.read(id, values);
-    if (const auto unfit = std::ranges::find_if_not(values, is_finite); unfit != values.end()) {
-        require(id, *unfit, any_number);
-    }
+    if (!all_finite(values)) require(id, *std::ranges::find_if_not(values, is_finite), any_number);
     // The number of reads is not known beforehand, so the bar approaches their share ever more slowly.
     ++reads_;
     advance_to(percent_when_read * reads_ / (reads_ + 25));
@@ -52,7 +67,7 @@ void Run::write_value(Identifier id, double value) {
 }
 
 void Run::write_array(Identifier id, std::span<const float> values) {
-    if (!std::ranges::all_of(values, is_finite)) {
+    if (!all_finite(values)) {
         throw Failure("Результат " + id.utf8() + " не является конечным числом; проверьте исходные данные");
     }
     const auto [result, is_new] = results_.try_emplace(id);
@@ -83,11 +98,11 @@ void Run::commit(std::string_view suffix) {
     store_.compare_iden(written_);
     for (const auto& [id, values] : results_) store_.require_shape(id, values.size(), sizeof(float));
 
-    const int count = static_cast<int>(written_.size());
-    for (int done = 0; Identifier id : written_) {
-        store_.write<float>(id, results_.at(id));
-        advance_to(percent_when_computed + (percent_when_stored - percent_when_computed) * ++done / count);
-    }
+    std::vector<std::span<const float>> arrays;
+    arrays.reserve(written_.size());
+    for (Identifier id : written_) arrays.emplace_back(results_.at(id));
+    store_.write_each<float>(written_, arrays);
+    advance_to(percent_when_stored);
     if (table && !table->put_in_place()) fail_to_write(table_name);
     advance_to(100);
 }

@@ -2,12 +2,12 @@
 
 namespace enginecalc {
 
-Screen Init_OBJ_CRACK(GlyphSet glyphs, Fallback fallback) {
-    return {join_screen(fallback), glyphs};
+Screen Init_OBJ_CRACK(GlyphSet glyphs) {
+    return {join_screen(), glyphs};
 }
 
 Screen init_graph(GlyphSet glyphs, VideoMode mode) {
-    SharedScreen& shared = join_screen(Fallback::open_window);
+    SharedScreen& shared = join_screen();
     Raster(shared.block()).set_mode(mode);
     return {shared, glyphs};
 }

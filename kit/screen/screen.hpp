@@ -26,7 +26,7 @@ struct Screen {
 };
 
 /// Starts graphics over the caller's picture: the video mode and every pixel stay.
-Screen Init_OBJ_CRACK(GlyphSet glyphs, Fallback fallback = Fallback::open_window);
+Screen Init_OBJ_CRACK(GlyphSet glyphs);
 
 /// Starts graphics afresh: sets the video mode, which clears the screen.
 Screen init_graph(GlyphSet glyphs, VideoMode mode = vga_mode);

@@ -1,5 +1,7 @@
 #include "kit/workfile/damage.hpp"
 
+#include <cstring>
+
 #include "kit/workfile/failures.hpp"
 
 namespace enginecalc {
@@ -7,8 +9,14 @@ namespace {
 
 constexpr std::size_t description_lines = 4;
 
-bool is_identifier_byte(char c) {
-    return c >= ' ' && c <= '~';
+/// Every byte from ' ' to '~'. The six are tested at once, since every program checks thousands of names.
+bool is_identifier_name(std::string_view name) {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    std::uint64_t bytes = 0x2020202020202020;
+    std::memcpy(&bytes, name.data(), std::min(name.size(), sizeof bytes));
+    const std::uint64_t below_blank = (bytes - ' ' * ones) & ~bytes;
+    const std::uint64_t above_tilde = (bytes + (127 - '~') * ones) | bytes;
+    return ((below_blank | above_tilde) & 0x80 * ones) == 0;
 }
 
 bool has_known_type(char tip) {
@@ -31,12 +39,12 @@ std::uint64_t check_directory(const Directory& directory, StoreVariant variant, 
     std::uint64_t owned_end = directory.records().empty() ? description_size : 0;
     for (std::size_t position = 0; const identificator& record : directory.records()) {
         const std::string_view name = record.name.view();
-        if (!std::ranges::all_of(name, is_identifier_byte)) throw damaged(position, "недопустимое имя идентификатора");
-        const std::string id = record.name.utf8();
-        if (!has_known_type(record.tip)) throw damaged(position, id + ": неизвестный тип значений");
+        if (!is_identifier_name(name)) throw damaged(position, "недопустимое имя идентификатора");
+        // Named only in a message: converting every name would take longer than the whole check.
+        if (!has_known_type(record.tip)) throw damaged(position, record.name.utf8() + ": неизвестный тип значений");
         const std::uint64_t extent = element_size(record.tip, variant) * static_cast<std::uint64_t>(record.quantity);
         if (record.quantity < 1 || record.adress0 < owned_end || record.adress0 + extent > values_size) {
-            throw damaged(position, id + ": значения не помещаются в файл значений");
+            throw damaged(position, record.name.utf8() + ": значения не помещаются в файл значений");
         }
         owned_end = record.adress0 + extent;
         ++position;

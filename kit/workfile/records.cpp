@@ -1,17 +1,41 @@
 #include "kit/workfile/records.hpp"
 
+#include <array>
+
 #include "platform/bytes.hpp"
 
 namespace enginecalc {
 namespace {
 
-identificator take_record(ByteReader& reader, RecordLayout layout) {
-    return {.name = Identifier(reader.take_bytes(Identifier::length)),
-            .tip = reader.take<char>(),
-            .izmen = layout == RecordLayout::project ? reader.take<char>() : '\0',
-            .quantity = reader.take<std::int16_t>(),
-            .adress0 = reader.take<std::uint32_t>(),
-            .adress1 = reader.take<std::uint32_t>()};
+template <class T>
+T field_at(const char* bytes) {
+    T value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
+/// Every program reads thousands of records at its start, so each field is copied from where it lies.
+template <RecordLayout layout>
+void append_records(std::string_view bytes, std::vector<identificator>& records) {
+    constexpr auto size = static_cast<std::size_t>(layout);
+    constexpr std::size_t after_type = Identifier::length + (layout == RecordLayout::project ? 2 : 1);
+    for (std::size_t at = 0; at + size <= bytes.size(); at += size) {
+        const char* record = bytes.data() + at;
+        records.push_back({.name = Identifier(std::string_view(record, Identifier::length)),
+                           .tip = record[Identifier::length],
+                           .izmen = layout == RecordLayout::project ? record[Identifier::length + 1] : '\0',
+                           .quantity = field_at<std::int16_t>(record + after_type),
+                           .adress0 = field_at<std::uint32_t>(record + after_type + 2),
+                           .adress1 = field_at<std::uint32_t>(record + after_type + 6)});
+    }
+}
+
+void append_records(std::string_view bytes, RecordLayout layout, std::vector<identificator>& records) {
+    if (layout == RecordLayout::project) {
+        append_records<RecordLayout::project>(bytes, records);
+    } else {
+        append_records<RecordLayout::templates>(bytes, records);
+    }
 }
 
 }  // namespace
@@ -26,10 +50,26 @@ void append_record(std::string& bytes, const identificator& record, RecordLayout
 }
 
 Directory::Directory(std::string_view bytes, RecordLayout layout) {
-    const std::size_t count = bytes.size() / static_cast<std::size_t>(layout);
-    records_.reserve(count);
-    rebuild_index(count);
-    for (ByteReader reader(bytes); records_.size() < count;) add(take_record(reader, layout));
+    records_.reserve(bytes.size() / static_cast<std::size_t>(layout));
+    append_records(bytes, layout, records_);
+    rebuild_index(records_.size());
+}
+
+std::optional<Directory> Directory::read(const File& file, RecordLayout layout) {
+    constexpr std::size_t records_at_once = 512;
+    const auto size = static_cast<std::size_t>(layout);
+    std::array<char, records_at_once* static_cast<std::size_t>(RecordLayout::project)> stretch;
+    Directory directory({}, layout);
+    directory.records_.reserve(file.size() / size);
+    for (std::uint64_t offset = 0;;) {
+        const auto read = file.read_at_most(offset, {stretch.data(), records_at_once * size});
+        if (!read) return std::nullopt;
+        append_records({stretch.data(), *read}, layout, directory.records_);
+        if (*read < records_at_once * size) break;
+        offset += *read;
+    }
+    directory.rebuild_index(directory.records_.size());
+    return directory;
 }
 
 const identificator* Directory::find(Identifier id) const {
@@ -43,15 +83,16 @@ void Directory::add(const identificator& record) {
     if (std::uint32_t& entry = index_[slot_of(record.name)]; entry == 0) entry = records_.size();
 }
 
-std::size_t Directory::slot_of(Identifier id) const {
+std::size_t Directory::slot_of(const Identifier& id) const {
     const std::size_t mask = index_.size() - 1;
-    std::size_t slot = Identifier::Hash{}(id)&mask;
+    std::size_t slot = Identifier::Hash{}(id) >> (64 - index_bits_);
     while (index_[slot] != 0 && records_[index_[slot] - 1].name != id) slot = (slot + 1) & mask;
     return slot;
 }
 
 void Directory::rebuild_index(std::size_t record_count) {
-    index_.assign(std::bit_ceil(2 * record_count + 2), 0);
+    index_bits_ = std::bit_width(2 * record_count + 1);
+    index_.assign(std::size_t{1} << index_bits_, 0);
     // Backwards, so that the first record of a name is the one that stays.
     for (std::size_t entry = records_.size(); entry > 0; --entry) index_[slot_of(records_[entry - 1].name)] = entry;
 }

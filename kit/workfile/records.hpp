@@ -5,6 +5,7 @@
 #include <span>
 
 #include "kit/workfile/identifier.hpp"
+#include "platform/file.hpp"
 
 namespace enginecalc {
 
@@ -27,6 +28,9 @@ void append_record(std::string& bytes, const identificator& record, RecordLayout
 class Directory {
 public:
     Directory(std::string_view bytes, RecordLayout layout);
+    /// The same from a file, read a stretch of records at a time: its bytes would take as much fresh memory as the
+    /// records, which costs every program more than reading them. Nothing if it cannot be read.
+    static std::optional<Directory> read(const File& file, RecordLayout layout);
 
     /// Null if absent. Valid until the next `add`.
     const identificator* find(Identifier id) const;
@@ -35,13 +39,14 @@ public:
     std::span<const identificator> records() const { return records_; }
 
 private:
-    std::size_t slot_of(Identifier id) const;
+    std::size_t slot_of(const Identifier& id) const;
     void rebuild_index(std::size_t record_count);
 
     std::vector<identificator> records_;
     /// A hash table with open addressing, at most half full: 1 + the record's position, 0 in a free slot.
     /// Every program builds one at its start, which `std::unordered_map` would make take longer than its work.
     std::vector<std::uint32_t> index_;
+    int index_bits_ = 0;  ///< the index has 2 to this power slots
 };
 
 }  // namespace enginecalc

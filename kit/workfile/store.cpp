@@ -1,5 +1,6 @@
 #include "kit/workfile/store.hpp"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "kit/workfile/damage.hpp"
@@ -19,7 +20,7 @@ File open_work_file(const DataKey& key, const std::string& name, File::Mode mode
 }
 
 /// The value file's size once no other program uses the project.
-std::uint64_t lock_and_measure(File& records, const std::string& name, const File& values) {
+std::uint64_t lock_and_measure(File& records, const std::string& name, const ValueFile& values) {
     if (!records.lock()) throw broken_configuration(name);
     return values.size();
 }
@@ -33,12 +34,12 @@ Directory read_directory(File& records, const std::string& name, std::uint64_t v
     if (!may_describe(records.size(), values_size)) {
         throw naming_other_projects(damaged_file(name, "записей больше, чем значений"));
     }
-    const auto bytes = records.read_rest(largest);
-    if (!bytes) throw broken_configuration(name);
-    return {*bytes, RecordLayout::project};
+    auto directory = Directory::read(records, RecordLayout::project);
+    if (!directory) throw broken_configuration(name);
+    return std::move(*directory);
 }
 
-std::size_t read_description_size(const File& values) {
+std::size_t read_description_size(const ValueFile& values) {
     constexpr std::size_t longest_description = 240;
     std::string head(std::min<std::uint64_t>(values.size(), longest_description), '\0');
     return values.read_at(0, head) ? description_size(head) : 0;
@@ -46,7 +47,7 @@ std::size_t read_description_size(const File& values) {
 
 /// Where the values that the directory owns end; damage is told with the way on to another project.
 std::uint64_t checked_owned_end(const Directory& directory, StoreVariant variant, const std::string& name,
-                                const File& values, std::uint64_t values_size) {
+                                const ValueFile& values, std::uint64_t values_size) {
     try {
         return check_directory(directory, variant, name, read_description_size(values), values_size);
     } catch (const Failure& damage) {
@@ -126,6 +127,34 @@ std::size_t Store::read_elements(std::span<const Identifier> list, std::span<cha
         done += bytes;
     }
     return done / size;
+}
+
+void Store::write_pieces(std::span<const Identifier> list, std::span<const std::string_view> pieces, std::size_t size) {
+    struct Placed {
+        std::uint64_t offset;
+        std::string_view bytes;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(list.size());
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        if (variant_ != StoreVariant::c) require_present(list[k]);
+        require_shape(list[k], pieces[k].size() / size, size);
+        placed.push_back({directory_.find(list[k])->adress0, pieces[k]});
+    }
+    // Whatever lies end to end in the file is written with one call.
+    std::ranges::stable_sort(placed, {}, &Placed::offset);
+    std::vector<std::string_view> run;
+    for (auto first = placed.begin(); first != placed.end();) {
+        std::uint64_t end = first->offset;
+        run.clear();
+        auto next = first;
+        for (; next != placed.end() && next->offset == end; ++next) {
+            run.push_back(next->bytes);
+            end += next->bytes.size();
+        }
+        if (!values_.write_at(first->offset, run)) fail_to_write(values_name_);
+        first = next;
+    }
 }
 
 std::size_t Store::write_elements(std::span<const Identifier> list, std::string_view array, std::size_t size) {
@@ -208,8 +237,7 @@ void Store::check_unowned() {
     std::string bytes(std::min<std::uint64_t>(unowned, largest_addition(templates()) + 1), '\0');
     if (bytes.size() < unowned || !values_.read_at(owned_end_, bytes) ||
         !is_interrupted_addition(bytes, directory_, templates())) {
-        throw naming_other_projects(
-            damaged_file(key_.fileconf(), "в файле значений больше данных, чем в нем записей"));
+        throw naming_other_projects(damaged_file(key_.fileconf(), "в файле значений больше данных, чем в нем записей"));
     }
 }
 

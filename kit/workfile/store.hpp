@@ -4,7 +4,7 @@
 
 #include "kit/workfile/data_key.hpp"
 #include "kit/workfile/templates.hpp"
-#include "platform/file.hpp"
+#include "kit/workfile/value_file.hpp"
 
 namespace enginecalc {
 
@@ -65,6 +65,18 @@ public:
         write<T>(id, std::span<const T>(&value, 1));
     }
 
+    /// Writes each identifier from its own array, as `write` does, in as few system calls as their places in the value
+    /// file allow.
+    template <Element T>
+    void write_each(std::span<const Identifier> list, std::span<const std::span<const T>> arrays) {
+        std::vector<std::string_view> pieces;
+        pieces.reserve(arrays.size());
+        for (std::span<const T> array : arrays) {
+            pieces.emplace_back(reinterpret_cast<const char*>(array.data()), array.size_bytes());
+        }
+        write_pieces(list, pieces, sizeof(T));
+    }
+
     /// Adds the identifier if need be; a `Failure` unless it holds `count` elements of `size` bytes.
     void require_shape(Identifier id, std::size_t count, std::size_t size);
 
@@ -74,6 +86,7 @@ public:
 private:
     std::size_t read_elements(std::span<const Identifier> list, std::span<char> array, std::size_t size);
     std::size_t write_elements(std::span<const Identifier> list, std::string_view array, std::size_t size);
+    void write_pieces(std::span<const Identifier> list, std::span<const std::string_view> pieces, std::size_t size);
 
     /// The bytes that the record moves to or from an array with `room` bytes left for elements of `size` bytes.
     std::size_t transfer_size(const identificator& record, std::size_t size, std::size_t room) const;
@@ -96,7 +109,7 @@ private:
     File::Mode mode_;
     DataKey key_;
     std::string values_name_;
-    File values_;
+    ValueFile values_;
     File records_;
     std::uint64_t values_size_;
     Directory directory_;

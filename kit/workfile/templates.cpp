@@ -14,16 +14,6 @@ std::string read_template(std::string_view name) {
 
 }  // namespace
 
-std::size_t element_size(char tip, StoreVariant variant) {
-    switch (tip) {
-        case 'f': return sizeof(float);
-        case 'd': return sizeof(double);
-        case 'i': return sizeof(std::int16_t);
-        case 'k': return variant == StoreVariant::a ? sizeof(std::int16_t) : 0;
-        default: return 0;
-    }
-}
-
 std::size_t checked_extent(const identificator& record, StoreVariant variant, std::string_view file,
                            std::uint64_t file_size) {
     const std::size_t size = element_size(record.tip, variant);

@@ -15,7 +15,15 @@ enum class StoreVariant {
 };
 
 /// In bytes; 0 for a type that has no values.
-std::size_t element_size(char tip, StoreVariant variant);
+constexpr std::size_t element_size(char tip, StoreVariant variant) {
+    switch (tip) {
+        case 'f': return sizeof(float);
+        case 'd': return sizeof(double);
+        case 'i': return sizeof(std::int16_t);
+        case 'k': return variant == StoreVariant::a ? sizeof(std::int16_t) : 0;
+        default: return 0;
+    }
+}
 
 /// The size in bytes of a record's values. A `Failure` unless they lie inside their file.
 std::size_t checked_extent(const identificator& record, StoreVariant variant, std::string_view file,

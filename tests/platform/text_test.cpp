@@ -1,6 +1,9 @@
 #include "platform/text.hpp"
 
 #include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
 
 #include "platform/format.hpp"
 #include "tests/support/workspace.hpp"
@@ -24,6 +27,53 @@ TEST(CodePage, ATerminalSeesTheSignsThatTheFontDraws) {
 TEST(Format, ConvertsLikePrintfAndTruncatesForD) {
     EXPECT_EQ(format("│%6.2f│%4d│%d│%-4s│%.3g%%", 1.005F, 2199.9, -0.5, "да"_cp, 12345),
               "│  1.00│2199│0│да  │1.23e+04%"_cp);
+    // Flags and widths of %d, for numbers that fit an integer and numbers that do not.
+    EXPECT_EQ(format("%+05d│%-4d│% d│%03d│%d│%d", -7.9, 3, 12, 123456789012345678.0, 1e20, -1e19),
+              "-0007│3   │ 12│123456789012345680│100000000000000000000│-10000000000000000000"_cp);
+}
+
+TEST(Format, PrintsEveryNumberAsPrintfDoes) {
+    const char* conversions[] = {"%f", "%.0f",     "%8.3f",  "%-9.2f", "%+07.1f", "% .3e",    "%10.4g",
+                                 "%g", "%-+12.5e", "%05.0f", "%.10g",  "%.0e",    "% 012.3f", "%.3g",
+                                 "%d", "%+05d",    "%-6d",   "% d",    "%03d",    "%.2d"};
+    std::mt19937_64 random(21);
+    std::vector<double> numbers{0.0,
+                                -0.0,
+                                0.125,
+                                2.5,
+                                -2.5,
+                                0.05,
+                                1e-7,
+                                123456.5,
+                                1e15,
+                                9.999999e17,
+                                1e300,
+                                -1e-300,
+                                std::numeric_limits<double>::infinity(),
+                                std::nan("")};
+    for (int k = 0; k < 2000; ++k) {
+        const double magnitude = std::pow(10.0, static_cast<double>(random() % 40) - 20);
+        numbers.push_back((static_cast<double>(random() % 2000001) - 1000000) / 1000 * magnitude);
+        numbers.push_back(static_cast<float>(numbers.back()));
+    }
+    for (const char* conversion : conversions) {
+        std::string expected_conversion = conversion;
+        const bool whole = expected_conversion.back() == 'd';
+        if (whole) expected_conversion.replace(expected_conversion.size() - 1, 1, ".0f");
+        for (double number : numbers) {
+            const FormatArgument argument = number;
+            std::array<char, 400> expected;
+            const double printed = whole ? std::trunc(number) + 0.0 : number;
+            std::snprintf(expected.data(), expected.size(), expected_conversion.c_str(), printed);
+            // A figure that rounds to zero has no sign.
+            const std::string_view mantissa = std::string_view(expected.data()).substr(0, 40);
+            if (std::signbit(printed) && std::isfinite(printed) &&
+                mantissa.substr(0, mantissa.find_first_of("eE")).find_first_of("123456789") == mantissa.npos) {
+                std::snprintf(expected.data(), expected.size(), expected_conversion.c_str(), 0.0);
+            }
+            ASSERT_EQ(format_checked(conversion, {&argument, 1}), expected.data()) << conversion << ' ' << number;
+        }
+    }
 }
 
 TEST(Format, AFigureThatRoundsToZeroHasNoSign) {

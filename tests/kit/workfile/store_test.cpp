@@ -41,6 +41,13 @@ extern "C" int __wrap_rename(const char* from, const char* to) {
     return __real_rename(from, to);
 }
 
+extern "C" int __real_renameat2(int from_directory, const char* from, int to_directory, const char* to, unsigned flags);
+extern "C" int __wrap_renameat2(int from_directory, const char* from, int to_directory, const char* to,
+                                unsigned flags) {
+    if (fatal_write > 0 && --fatal_write == 0) raise(SIGKILL);
+    return __real_renameat2(from_directory, from, to_directory, to, flags);
+}
+
 namespace enginecalc {
 namespace {
 
@@ -123,6 +130,30 @@ TEST_F(Project, RefusesWhatDoesNotFitTheCallersArray) {
     EXPECT_THAT([&] { store.write<float>("BB0001", seven); }, naming("BB0001"));
     EXPECT_THAT([&] { store.read<float>("MOUSE "); }, naming("MOUSE "));
     EXPECT_THAT([&] { store.read("NOSUCH"); }, naming("отсутствует идентификатор NOSUCH"));
+}
+
+TEST_F(Project, WritesEachIdentifierFromItsOwnArrayWhereverItLies) {
+    const std::vector<float> curve(720, 7);
+    const std::vector<float> one{3};
+    const std::vector<float> wrong(719, 0);
+    const auto list = identifier_list("PIN101AB0016PIN100AB0001");
+    const std::vector<std::span<const float>> arrays{curve, one, curve, one};
+    {
+        Store store(StoreVariant::c);
+        // AB0015 comes between AB0001 and the identifiers that the writing adds.
+        store.read("AB0001");
+        store.read("AB0015");
+        store.write_each<float>(list, arrays);
+        const std::vector<std::span<const float>> unfit{one, wrong};
+        EXPECT_THAT([&] { store.write_each<float>(identifier_list("AB0015PIN100"), unfit); },
+                    ThrowsMessage<Failure>(HasSubstr("PIN100")));
+    }
+    EXPECT_EQ(workspace.get_array("PIN101"), curve);
+    EXPECT_EQ(workspace.get_array("PIN100"), curve);
+    EXPECT_EQ(workspace.get("AB0016"), 3);
+    EXPECT_EQ(workspace.get("AB0001"), 3);
+    // Nor is it written over by its neighbours, nor by an array that does not fit.
+    EXPECT_EQ(workspace.get("AB0015"), 4);
 }
 
 TEST_F(Project, SurvivesAWriterKilledAtAnyOfItsWrites) {

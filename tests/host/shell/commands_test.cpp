@@ -163,6 +163,7 @@ TEST_F(Commands, ANameWithADotOrASlashMeansAFileWhereTheCommandWasStarted) {
 
 TEST_F(Commands, AGoneOrDamagedProjectIsNamedWithTheWayToAnother) {
     const std::string values = "workfile/gonefile.dat", index = "workfile/gonefile.cfg";
+    static constexpr const char* key_file = "workfile/workmoni.dat";
     const auto garbage = [](const std::string& file) { replace_file(file, std::string(300, '\xB7')); };
     const struct {
         std::string_view what;
@@ -176,6 +177,9 @@ TEST_F(Commands, AGoneOrDamagedProjectIsNamedWithTheWayToAnother) {
         {"no index", [&] { remove_file(index); }, "workfile/gonefile.cfg"},
         {"index a link", [&] { remove_file(index), std::filesystem::create_symlink("../x", index); }, "gonefile.cfg"},
         {"values a directory", [&] { remove_file(values), make_directory(values); }, "gonefile.dat"},
+        {"key file a link",
+         [] { replace_file("x", "demo"), remove_file(key_file), std::filesystem::create_symlink("../x", key_file); },
+         key_file},
     };
     for (const auto& [what, make, said] : cases) {
         succeeds({"new", "gone"});

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <set>
 
 #include "host/shell/input_groups.hpp"
@@ -164,6 +165,25 @@ TEST(DesktopOfAGoneProject, SaysWhyAndOpensTheProjectManager) {
             EXPECT_THAT(driver.output(), HasSubstr("Нет проекта gone"));
         }
     }
+}
+
+TEST(DesktopOfAGoneProject, AKeyFileThatIsALinkStillOpensTheProjectManager) {
+    const Workspace workspace;
+    replace_file("outside", "demo");
+    remove_file("workfile/workmoni.dat");
+    std::filesystem::create_symlink("../outside", "workfile/workmoni.dat");
+    ScreenDriver driver;
+    driver.start("enginecalc");
+    EXPECT_TRUE(driver.shows("Выбрать другой проект: enginecalc use КЛЮЧ; создать новый: enginecalc new КЛЮЧ"));
+    driver.press(Key::space);
+    ASSERT_TRUE(driver.shows("Введите Ваш ключ к данным")) << driver.output();
+    driver.type("demo");
+    driver.press({Key::enter, Key::enter});
+    EXPECT_TRUE(driver.shows("Проект: demo"));
+    EXPECT_FALSE(std::filesystem::is_symlink("workfile/workmoni.dat"));
+    EXPECT_EQ(read_file("outside"), "demo");
+    driver.close_window();
+    EXPECT_EQ(driver.exit_code(), 0);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <filesystem>
 #include <set>
 
@@ -5,6 +6,8 @@
 #include "kit/workfile/patterns.hpp"
 #include "platform/code_page.hpp"
 #include "platform/directories.hpp"
+#include "tests/support/eventually.hpp"
+#include "tests/support/processes.hpp"
 #include "tests/support/screen_driver.hpp"
 
 namespace enginecalc::shell {
@@ -136,6 +139,25 @@ TEST_F(Desktop, ClosingTheWindowLeavesNoScreenFile) {
     driver.close_window();
     EXPECT_EQ(driver.exit_code(), 0);
     EXPECT_THAT(list_directory("."), ::testing::Each(Not(::testing::EndsWith(".bin"))));
+}
+
+// SIGKILL leaves the window no moment of its own: the viewer sees its parent go.
+TEST(DesktopWithAViewer, EndsWithTheSignalsNumberAndTheViewerWithIt) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGKILL}) {
+        const Workspace workspace;
+        ScreenDriver driver;
+        driver.start("enginecalc");
+        driver.click_on("Результаты");
+        ASSERT_TRUE(driver.shows("Просмотр результатов расчета"));
+        const std::vector<pid_t> shell = children_of(getpid());
+        ASSERT_EQ(shell.size(), 1U);
+        const std::vector<pid_t> viewer = children_of(shell[0]);
+        ASSERT_EQ(viewer.size(), 1U);
+        driver.signal(signal);
+        EXPECT_TRUE(eventually([&] { return driver.exit_code().has_value(); }));
+        EXPECT_EQ(driver.exit_code(), 128 + signal);
+        EXPECT_TRUE(eventually([&] { return has_ended(viewer[0]); })) << "the viewer outlives the window, " << signal;
+    }
 }
 
 TEST(DesktopOfAGoneProject, SaysWhyAndOpensTheProjectManager) {

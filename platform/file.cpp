@@ -271,7 +271,7 @@ std::optional<std::string> read_regular_file(std::string_view name, std::uint64_
 
 void fail_irregular(std::string_view name) {
     throw Failure("На месте файла " + native_name(name) +
-                  " стоит не обычный файл, а ссылка, канал, устройство или каталог: система его не открывает");
+                  " стоит не обычный файл,\nа ссылка, канал, устройство или каталог: система его не открывает");
 }
 
 bool create_file(std::string_view name, std::string_view bytes) {

@@ -13,7 +13,13 @@ std::optional<DataKey> DataKey::parse(std::string_view text) {
 }
 
 DataKey DataKey::current() {
-    const auto bytes = read_regular_file(filekodex, largest_key_file);
+    std::optional<std::string> bytes;
+    try {
+        bytes = read_regular_file(filekodex, largest_key_file);
+    } catch (const Failure& unreadable) {
+        // A link or a giant at the key file's name: `use` puts a key file in its place.
+        throw naming_other_projects(unreadable);
+    }
     if (!bytes) throw not_a_workspace(filekodex);
     const auto key = parse(std::string_view(*bytes).substr(0, length));
     if (!key) throw naming_other_projects(broken_configuration(std::string(filekodex) + ": недопустимый ключ данных"));

@@ -32,9 +32,9 @@ inline Failure naming_other_projects(const Failure& failure) {
     return Failure(failure.what() + ('\n' + std::string(choosing_a_project)), failure.exit_code(), failure.then());
 }
 
-/// A file that no program of the suite can have left as it is.
+/// A file that no program of the suite can have left as it is; the fault goes on a line of its own.
 inline Failure damaged_file(std::string_view file, std::string_view fault) {
-    return Failure("Нарушена конфигурация системы " + native_name(file) + ": файл поврежден, " + std::string(fault));
+    return Failure("Нарушена конфигурация системы " + native_name(file) + ": файл поврежден,\n" + std::string(fault));
 }
 
 inline Failure missing_identifier(Identifier id) {

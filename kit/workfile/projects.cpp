@@ -89,8 +89,9 @@ void require_workspace() {
 }
 
 DataKey read_current_key() {
-    const auto key =
-        DataKey::parse(read_regular_file(filekodex, largest_key_file).value_or("").substr(0, DataKey::length));
+    // A link or a pipe at the key file's name is shown as no key, as garbage is: the project manager replaces it.
+    const auto bytes = is_irregular_file(filekodex) ? std::nullopt : read_regular_file(filekodex, largest_key_file);
+    const auto key = DataKey::parse(bytes.value_or("").substr(0, DataKey::length));
     return key ? *key : *DataKey::parse("vemo");
 }
 

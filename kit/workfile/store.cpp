@@ -13,10 +13,15 @@ namespace {
 File open_work_file(const DataKey& key, const std::string& name, File::Mode mode) {
     auto file = File::open_regular(name, mode);
     if (file) return std::move(*file);
-    if (is_irregular_file(name)) fail_irregular(name);
+    try {
+        if (is_irregular_file(name)) fail_irregular(name);
+    } catch (const Failure& irregular) {
+        throw naming_other_projects(irregular);
+    }
     if (!project_exists(key)) throw gone_project(key.utf8(), key.filework());
-    const bool write_protected = File::open_regular(name, File::Mode::read).has_value();
-    throw broken_configuration(name + (write_protected ? ": файл защищен от записи" : ""));
+    if (File::open_regular(name, File::Mode::read)) throw broken_configuration(name + ": файл защищен от записи");
+    // One of the project's two files is missing, or cannot be opened at all.
+    throw naming_other_projects(broken_configuration(name));
 }
 
 /// The value file's size once no other program uses the project.

@@ -178,6 +178,7 @@ TEST_F(Resview, EndedWhileAProgramRunsOnItsMenuEndsThatProgramToo) {
 
     driver.signal(SIGTERM);
     EXPECT_TRUE(eventually([&] { return driver.exit_code().has_value(); }));
+    EXPECT_EQ(driver.exit_code(), 128 + SIGTERM);
     EXPECT_TRUE(eventually([&] { return kill(spawned[0], 0) != 0; }))
         << "the program that the menu started outlives the viewer";
 }

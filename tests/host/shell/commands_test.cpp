@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <ranges>
 
 #include "platform/code_page.hpp"
@@ -161,23 +162,39 @@ TEST_F(Commands, ANameWithADotOrASlashMeansAFileWhereTheCommandWasStarted) {
 }
 
 TEST_F(Commands, AGoneOrDamagedProjectIsNamedWithTheWayToAnother) {
-    succeeds({"new", "gone"});
-    const char* files[] = {"workfile/gonefile.dat", "workfile/gonefile.cfg"};
-    for (const bool damaged : {false, true}) {
-        for (const char* file : files) damaged ? replace_file(file, std::string(300, '\xB7')) : remove_file(file);
+    const std::string values = "workfile/gonefile.dat", index = "workfile/gonefile.cfg";
+    static constexpr const char* key_file = "workfile/workmoni.dat";
+    const auto garbage = [](const std::string& file) { replace_file(file, std::string(300, '\xB7')); };
+    const struct {
+        std::string_view what;
+        std::function<void()> make;
+        std::string_view said;
+    } cases[] = {
+        {"gone", [&] { remove_file(values), remove_file(index); },
+         "Нет проекта gone: нет файла workfile/gonefile.dat\n"},
+        {"garbage", [&] { garbage(values), garbage(index); }, "workfile/gonefile.cfg: файл поврежден"},
+        {"no values", [&] { remove_file(values); }, "workfile/gonefile.dat"},
+        {"no index", [&] { remove_file(index); }, "workfile/gonefile.cfg"},
+        {"index a link", [&] { remove_file(index), std::filesystem::create_symlink("../x", index); }, "gonefile.cfg"},
+        {"values a directory", [&] { remove_file(values), make_directory(values); }, "gonefile.dat"},
+        {"key file a link",
+         [] { replace_file("x", "demo"), remove_file(key_file), std::filesystem::create_symlink("../x", key_file); },
+         key_file},
+    };
+    for (const auto& [what, make, said] : cases) {
+        succeeds({"new", "gone"});
+        make();
         for (std::string words : {"inputs", "get AB0016", "set AB0016 120", "load engines/diesel-v8.txt", "calc"}) {
             const std::string message = workspace.refusal("enginecalc " + words);
-            EXPECT_THAT(message, HasSubstr(damaged ? "workfile/gonefile.cfg: файл поврежден"
-                                                   : "Нет проекта gone: нет файла workfile/gonefile.dat\n"));
+            EXPECT_THAT(message, HasSubstr(said)) << what << ": " << words;
             EXPECT_THAT(message, HasSubstr("\nВыбрать другой проект: enginecalc use КЛЮЧ; создать новый: enginecalc "
                                            "new КЛЮЧ\n"))
-                << words;
-            // The damage itself is told as the index check words it.
-            const std::size_t longest = damaged ? 120 : 80;
-            for (std::string_view line : split_lines(message)) EXPECT_LE(columns(line), longest) << line;
+                << what << ": " << words;
+            for (std::string_view line : split_lines(message)) EXPECT_LE(columns(line), 80) << line;
         }
+        succeeds({"use", "demo"});
+        std::filesystem::remove_all(values), std::filesystem::remove_all(index);
     }
-    succeeds({"use", "demo"});
     EXPECT_EQ(succeeds({"get", "AB0016"}), "110\n");
 }
 

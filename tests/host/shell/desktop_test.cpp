@@ -1,9 +1,13 @@
+#include <csignal>
+#include <filesystem>
 #include <set>
 
 #include "host/shell/input_groups.hpp"
 #include "kit/workfile/patterns.hpp"
 #include "platform/code_page.hpp"
 #include "platform/directories.hpp"
+#include "tests/support/eventually.hpp"
+#include "tests/support/processes.hpp"
 #include "tests/support/screen_driver.hpp"
 
 namespace enginecalc::shell {
@@ -137,6 +141,25 @@ TEST_F(Desktop, ClosingTheWindowLeavesNoScreenFile) {
     EXPECT_THAT(list_directory("."), ::testing::Each(Not(::testing::EndsWith(".bin"))));
 }
 
+// SIGKILL leaves the window no moment of its own: the viewer sees its parent go.
+TEST(DesktopWithAViewer, EndsWithTheSignalsNumberAndTheViewerWithIt) {
+    for (const int signal : {SIGTERM, SIGHUP, SIGKILL}) {
+        const Workspace workspace;
+        ScreenDriver driver;
+        driver.start("enginecalc");
+        driver.click_on("Результаты");
+        ASSERT_TRUE(driver.shows("Просмотр результатов расчета"));
+        const std::vector<pid_t> shell = children_of(getpid());
+        ASSERT_EQ(shell.size(), 1U);
+        const std::vector<pid_t> viewer = children_of(shell[0]);
+        ASSERT_EQ(viewer.size(), 1U);
+        driver.signal(signal);
+        EXPECT_TRUE(eventually([&] { return driver.exit_code().has_value(); }));
+        EXPECT_EQ(driver.exit_code(), 128 + signal);
+        EXPECT_TRUE(eventually([&] { return has_ended(viewer[0]); })) << "the viewer outlives the window, " << signal;
+    }
+}
+
 TEST(DesktopOfAGoneProject, SaysWhyAndOpensTheProjectManager) {
     const Workspace workspace;
     for (const bool chosen : {true, false}) {
@@ -164,6 +187,25 @@ TEST(DesktopOfAGoneProject, SaysWhyAndOpensTheProjectManager) {
             EXPECT_THAT(driver.output(), HasSubstr("Нет проекта gone"));
         }
     }
+}
+
+TEST(DesktopOfAGoneProject, AKeyFileThatIsALinkStillOpensTheProjectManager) {
+    const Workspace workspace;
+    replace_file("outside", "demo");
+    remove_file("workfile/workmoni.dat");
+    std::filesystem::create_symlink("../outside", "workfile/workmoni.dat");
+    ScreenDriver driver;
+    driver.start("enginecalc");
+    EXPECT_TRUE(driver.shows("Выбрать другой проект: enginecalc use КЛЮЧ; создать новый: enginecalc new КЛЮЧ"));
+    driver.press(Key::space);
+    ASSERT_TRUE(driver.shows("Введите Ваш ключ к данным")) << driver.output();
+    driver.type("demo");
+    driver.press({Key::enter, Key::enter});
+    EXPECT_TRUE(driver.shows("Проект: demo"));
+    EXPECT_FALSE(std::filesystem::is_symlink("workfile/workmoni.dat"));
+    EXPECT_EQ(read_file("outside"), "demo");
+    driver.close_window();
+    EXPECT_EQ(driver.exit_code(), 0);
 }
 
 }  // namespace

@@ -253,7 +253,7 @@ TEST(DamagedFile, EndsTheProgramWithAMessage) {
         {directory_file, "AB0001d\0\1\0\0\0\0\0\0\0\0\0"s, "demofile.cfg: файл поврежден"},
         {directory_file, "AB0001?\0\1\0\0\0\0\0\0\0\0\0"s, "AB0001"},
         {directory_file, "\xFF\xFE garbage \x01\x02"s,
-         "поврежден, в файле значений больше данных, чем в нем записей\nВыбрать другой проект: enginecalc use"},
+         "поврежден,\nв файле значений больше данных, чем в нем записей\nВыбрать другой проект: enginecalc use"},
         {value_file, "cut", "MOUSE "},
         {"monitor/workfile.cfg", std::nullopt, "Нарушена конфигурация системы monitor/workfile.cfg"},
         {"monitor/workfile.cfg", "torn", "В системе отсутствует идентификатор AB0001"},

@@ -78,7 +78,8 @@ const identificator* Directory::find(Identifier id) const {
 }
 
 void Directory::add(const identificator& record) {
-    if (2 * records_.size() >= index_.size()) rebuild_index(2 * records_.size());
+    // A free slot must stay, or a search for a missing name would never end.
+    if (4 * (records_.size() + 1) > 3 * index_.size()) rebuild_index(2 * records_.size() + 1);
     records_.push_back(record);
     if (std::uint32_t& entry = index_[slot_of(record.name)]; entry == 0) entry = records_.size();
 }
@@ -91,7 +92,7 @@ std::size_t Directory::slot_of(const Identifier& id) const {
 }
 
 void Directory::rebuild_index(std::size_t record_count) {
-    index_bits_ = std::bit_width(2 * record_count + 1);
+    index_bits_ = std::bit_width(record_count + record_count / 3 + 1);
     index_.assign(std::size_t{1} << index_bits_, 0);
     // Backwards, so that the first record of a name is the one that stays.
     for (std::size_t entry = records_.size(); entry > 0; --entry) index_[slot_of(records_[entry - 1].name)] = entry;

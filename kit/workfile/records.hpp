@@ -43,7 +43,8 @@ private:
     void rebuild_index(std::size_t record_count);
 
     std::vector<identificator> records_;
-    /// A hash table with open addressing, at most half full: 1 + the record's position, 0 in a free slot.
+    /// A hash table with open addressing, at most three quarters full, which keeps it small enough for the processor's
+    /// nearest cache: 1 + the record's position, 0 in a free slot.
     /// Every program builds one at its start, which `std::unordered_map` would make take longer than its work.
     std::vector<std::uint32_t> index_;
     int index_bits_ = 0;  ///< the index has 2 to this power slots

@@ -117,12 +117,12 @@ std::optional<std::string> read_whole(std::optional<File> file, std::string_view
     return bytes;
 }
 
-/// Puts `beside` in the place of `target` whole, as a rename does. Where a file stands at the target the two swap names
-/// and the old file is removed: a rename over an existing file makes ext4 write the new one out at once, which takes
-/// longer than a calculation does.
-bool move_into_place(const std::string& beside, const std::string& target) {
+/// Puts `beside` in the place of `target` whole. A rename over an existing file makes ext4 write the new one out at
+/// once, which takes longer than a calculation does; an exchange of the two names, after which the old file is
+/// removed, does not, so the new file may be empty after a power loss. Readers see the old file or the new, whole.
+bool move_into_place(const std::string& beside, const std::string& target, Replacing replacing) {
     struct stat status {};
-    if (lstat(target.c_str(), &status) == 0 && is_regular(status) &&
+    if (replacing == Replacing::recomputable && lstat(target.c_str(), &status) == 0 && is_regular(status) &&
         renameat2(AT_FDCWD, beside.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
         unlink(beside.c_str());
         return true;
@@ -305,8 +305,8 @@ PendingFile::~PendingFile() {
     if (!beside_.empty()) unlink(beside_.c_str());
 }
 
-bool PendingFile::put_in_place() {
-    if (!move_into_place(beside_, target_)) return false;
+bool PendingFile::put_in_place(Replacing replacing) {
+    if (!move_into_place(beside_, target_, replacing)) return false;
     beside_.clear();
     return true;
 }

@@ -92,6 +92,12 @@ std::optional<std::string> read_regular_file(std::string_view name, std::uint64_
 ///     auto table = PendingFile::write(name, text);
 ///     ... what must not happen unless the table could be written ...
 ///     if (!table || !table->put_in_place()) fail_to_write(name);
+/// How a new file takes the place of the old one.
+enum class Replacing {
+    kept_across_power_loss,  ///< by a rename, which the file system holds to the new file's contents
+    recomputable,            ///< faster, for a file that is made again from what is kept (a result table)
+};
+
 class PendingFile {
 public:
     /// Removes what killed writers left beside the target first. Nothing if the bytes cannot be written. Whatever
@@ -103,7 +109,7 @@ public:
     PendingFile& operator=(PendingFile&&) = delete;
     ~PendingFile();
 
-    [[nodiscard]] bool put_in_place();
+    [[nodiscard]] bool put_in_place(Replacing replacing = Replacing::kept_across_power_loss);
 
 private:
     PendingFile(std::string target, std::string beside) : target_(std::move(target)), beside_(std::move(beside)) {}

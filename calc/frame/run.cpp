@@ -103,7 +103,7 @@ void Run::commit(std::string_view suffix) {
     for (Identifier id : written_) arrays.emplace_back(results_.at(id));
     store_.write_each<float>(written_, arrays);
     advance_to(percent_when_stored);
-    if (table && !table->put_in_place()) fail_to_write(table_name);
+    if (table && !table->put_in_place(Replacing::recomputable)) fail_to_write(table_name);
     advance_to(100);
 }
 

@@ -176,7 +176,7 @@ TEST_F(Commands, AGoneOrDamagedProjectIsNamedWithTheWayToAnother) {
         {"no values", [&] { remove_file(values); }, "workfile/gonefile.dat"},
         {"no index", [&] { remove_file(index); }, "workfile/gonefile.cfg"},
         {"index a link", [&] { remove_file(index), std::filesystem::create_symlink("../x", index); }, "gonefile.cfg"},
-        {"values a directory", [&] { remove_file(values), make_directory(values); }, "gonefile.dat"},
+        {"values a directory", [&] { remove_file(values), std::filesystem::create_directory(values); }, "gonefile.dat"},
         {"key file a link",
          [] { replace_file("x", "demo"), remove_file(key_file), std::filesystem::create_symlink("../x", key_file); },
          key_file},

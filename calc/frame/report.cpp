@@ -156,12 +156,13 @@ void Report::blank_line(int width) {
 }
 
 void Report::add_line(std::string_view pattern, std::span<const FormatArgument> arguments) {
-    const std::string line = format_checked(pattern, arguments);
     if (!std::ranges::all_of(arguments, is_finite)) {
         throw Failure("Результат расчета не является конечным числом; проверьте исходные данные:\n" +
-                      to_utf8_with_signs(line));
+                      to_utf8_with_signs(format_checked(pattern, arguments)));
     }
-    (text_ += columns_.empty() ? line : fitted_row(pattern, arguments, columns_)) += line_end;
+    // A row of a table is formatted cell by cell, so the line as a whole is never wanted there.
+    (text_ += columns_.empty() ? format_checked(pattern, arguments) : fitted_row(pattern, arguments, columns_)) +=
+        line_end;
 }
 
 void Report::add_rule(std::string_view ends, const Columns& below) {

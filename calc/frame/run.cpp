@@ -51,7 +51,8 @@ int Run::read_whole(Identifier id, int low, int high) {
 
 void Run::read_into(Identifier id, std::span<float> values) {
     if (const auto result = results_.find(id); result != results_.end() && result->second.size() == values.size()) {
-        std::ranges::copy(result->second, values.begin());
+        // std::copy moves the values at once, where std::ranges::copy copies them one by one.
+        std::copy(result->second.begin(), result->second.end(), values.begin());
         return;
     }
     store_.read(id, values);

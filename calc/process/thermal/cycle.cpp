@@ -38,7 +38,8 @@ public:
           mixture_{in.fuel.is_petrol(), stoichiometry.air_mass, in.excess_air},
           released_heat_(1e6 * in.fuel.heating_value - 1e3 * stoichiometry.unburnt_heat),
           fresh_gas_(mixture_properties(mixture_, 0, in.intake_temperature)),
-          exchange_(in, mixture_) {
+          exchange_(in, mixture_),
+          wall_heat_(in) {
         for (int angle = 0; GasState & state : cycle_.states) {
             state.volume = in.clearance_volume() * relative_volume(angle++, in.rod_ratio, in.compression_ratio);
         }
@@ -82,7 +83,7 @@ private:
         const bool is_closed = angle > in_.intake_valve.closes && angle <= in_.exhaust_valve.opens;
         const double velocity = (is_closed ? closed_gas_velocity : exchange_gas_velocity) * in_.piston_speed();
 
-        double energy = motored_.cv * mass * motored_.temperature + wall_heat(in_, motored_, volume, velocity);
+        double energy = motored_.cv * mass * motored_.temperature + wall_heat_(motored_, volume, velocity);
         double capacity = (mass + flows.net()) * motored_.cv + mass * motored_.cv_change;
         const double cp = motored_.cv * gas_.exponent;
         if (motored_.pressure < mpa_to_pa(in_.intake_pressure)) {
@@ -99,7 +100,7 @@ private:
         const double mass = contents_.mass;
         const double volume = cycle_.states[angle].volume;
         const double velocity = fired_gas_velocity(in_, cycle_.states[intake_end], fired_.pressure - motored_pressure);
-        double energy = fired_.cv * mass * fired_.temperature + wall_heat(in_, fired_, volume, velocity);
+        double energy = fired_.cv * mass * fired_.temperature + wall_heat_(fired_, volume, velocity);
         const double capacity = mass * (gas_.constant * strain(fired_.volume, volume) + fired_.cv + fired_.cv_change);
 
         if (angle > in_.burn_end()) return settle(fired_, angle, energy / capacity, 1);
@@ -167,6 +168,7 @@ private:
     const double released_heat_;  ///< J per kg of fuel
     const Gas fresh_gas_;
     const GasExchange exchange_;
+    const WallHeat wall_heat_;
 
     Cycle cycle_{};
     Contents contents_{};

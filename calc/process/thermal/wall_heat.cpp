@@ -12,17 +12,24 @@ double fired_gas_velocity(const ThermalInput& in, const GasState& intake_end, do
     return std::max(closed_gas_velocity * in.piston_speed() + stirring * excess_pressure, 0.0);
 }
 
-double wall_heat(const ThermalInput& in, const GasState& gas, double volume, double gas_velocity) {
-    const double bore = mm_to_m(in.bore);
+WallHeat::WallHeat(const ThermalInput& in)
+    : in_(in),
+      bore_(mm_to_m(in.bore)),
+      bore_factor_(std::pow(bore_, -0.2)),
+      clearance_volume_(in.clearance_volume()),
+      piston_area_(in.piston_area()),
+      head_area_((in.chamber_ratio - 1) * piston_area_),
+      seconds_per_degree_(in.seconds_per_degree()) {}
+
+double WallHeat::operator()(const GasState& gas, double volume, double gas_velocity) const {
     // α_w, W/(m²·K).
-    const double transfer = 819.5 * std::pow(pa_to_mpa(gas.pressure) * gas_velocity, 0.8) * std::pow(bore, -0.2) *
-                            std::pow(gas.temperature, -0.53);
-    const double liner_area = 4 * (volume - in.clearance_volume()) / bore;
-    const double head_area = (in.chamber_ratio - 1) * in.piston_area();
-    return transfer * in.seconds_per_degree() *
-           ((in.liner_temperature - gas.temperature) * liner_area +
-            (in.head_temperature - gas.temperature) * head_area +
-            (in.piston_temperature - gas.temperature) * in.piston_area());
+    const double transfer =
+        819.5 * std::pow(pa_to_mpa(gas.pressure) * gas_velocity, 0.8) * bore_factor_ * std::pow(gas.temperature, -0.53);
+    const double liner_area = 4 * (volume - clearance_volume_) / bore_;
+    return transfer * seconds_per_degree_ *
+           ((in_.liner_temperature - gas.temperature) * liner_area +
+            (in_.head_temperature - gas.temperature) * head_area_ +
+            (in_.piston_temperature - gas.temperature) * piston_area_);
 }
 
 }  // namespace enginecalc::process

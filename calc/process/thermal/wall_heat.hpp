@@ -12,7 +12,22 @@ inline constexpr double closed_gas_velocity = 2.28;
 /// In m/s, where combustion has raised the pressure by `excess_pressure` Pa over the motored cycle's.
 double fired_gas_velocity(const ThermalInput& in, const GasState& intake_end, double excess_pressure);
 
-/// The heat in J that the gas takes from the walls in one degree, at the end of which it fills `volume` m³.
-double wall_heat(const ThermalInput& in, const GasState& gas, double volume, double gas_velocity);
+/// The heat exchange of one engine, with what does not change from one degree to the next computed once.
+class WallHeat {
+public:
+    explicit WallHeat(const ThermalInput& in);
+
+    /// The heat in J that the gas takes from the walls in one degree, at the end of which it fills `volume` m³.
+    double operator()(const GasState& gas, double volume, double gas_velocity) const;
+
+private:
+    const ThermalInput& in_;
+    double bore_;         ///< m
+    double bore_factor_;  ///< of the correlation
+    double clearance_volume_;
+    double piston_area_;
+    double head_area_;
+    double seconds_per_degree_;
+};
 
 }  // namespace enginecalc::process

@@ -77,13 +77,16 @@ void Run::write_array(Identifier id, std::span<const float> values) {
 }
 
 void Run::require_result(Identifier id, float value, const Limit& limit, std::string_view from) {
-    if (limit.allows(value)) return;
+    const bool finite = std::isfinite(value);
+    if (finite && limit.allows(value)) return;
     std::string sources;
     for (Identifier source : identifier_list(from)) {
         sources += (sources.empty() ? "" : ", ") + source.utf8() + " = " + number_text(read_value(source));
     }
-    throw Failure("Результат " + id.utf8() + " = " + number_text(value) +
-                  " недопустим (допустимо: " + limit.description() + "); " +
+    const std::string what = finite
+                                 ? " = " + number_text(value) + " недопустим (допустимо: " + limit.description() + ")"
+                                 : " не является конечным числом";
+    throw Failure("Результат " + id.utf8() + what + "; " +
                   (sources.empty() ? "проверьте исходные данные" : "он получен из " + sources));
 }
 

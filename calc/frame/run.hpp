@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <unordered_map>
 
 #include "calc/frame/binding.hpp"
@@ -46,10 +47,13 @@ public:
     void write_value(Identifier id, double value);
     void write_array(Identifier id, std::span<const float> values);
 
-    /// A result outside the limit of its binding stops the run, which then stores nothing.
+    /// A result outside the limit of its binding stops the run, which then stores nothing. The results are held first,
+    /// so that a refusal names the values that they come from as this run computed them.
     template <class Bindings>
     void write(const Bindings& bindings, const BoundStruct<Bindings>& values) {
-        for (const auto& binding : bindings) write_value(binding.id, binding.get(values));
+        for (const auto& binding : bindings) {
+            if (std::isfinite(static_cast<float>(binding.get(values)))) write_value(binding.id, binding.get(values));
+        }
         for (const auto& binding : bindings)
             require_result(binding.id, binding.get(values), binding.limit, binding.from);
     }

@@ -15,8 +15,9 @@ TEST(Run, AFailureChangesNeitherTheResultsNorTheTable) {
     const std::tuple<Identifier, float, const char*> cases[] = {
         {"AB0016", 0, "Недопустимое значение AB0016 = 0; допустимо: число больше 0"},
         {"AB0017", NAN, "Недопустимое значение AB0017 = nan"},
-        {"AB0016", 1e-20, "Результат AB0026 не является конечным числом"},
-        // A stroke of 0, which every reader of it refuses, is refused where it is made.
+        // A stroke that is no number, or of 0, which every reader of it refuses, is refused where it is made.
+        {"AB0016", 1e-20,
+         "Результат AB0026 не является конечным числом; он получен из AB0025 = 8.69, AB0015 = 4, AB0016 = 1e-20"},
         {"AB0016", 1e26,
          "Результат AB0026 = 0 недопустим (допустимо: число больше 0); он получен из AB0025 = 8.69, AB0015 = 4, "
          "AB0016 = 1e+26"},

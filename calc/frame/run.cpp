@@ -21,16 +21,16 @@ bool is_finite(float value) {
 /// Without a branch for each value, which makes it several times faster than a search for the first that is not.
 bool all_finite(std::span<const float> values) {
     constexpr std::uint32_t exponent = 0x7f800000;  // all ones in infinities and NaNs alone
-    const auto infinite = [](float value) -> std::uint32_t {
+    const auto non_finite = [](float value) -> std::uint32_t {
         return (std::bit_cast<std::uint32_t>(value) & exponent) == exponent;
     };
     constexpr std::size_t group = 8;
     std::array<std::uint32_t, group> found{};
     std::size_t at = 0;
     for (; at + group <= values.size(); at += group) {
-        for (std::size_t k = 0; k < group; ++k) found[k] |= infinite(values[at + k]);
+        for (std::size_t k = 0; k < group; ++k) found[k] |= non_finite(values[at + k]);
     }
-    for (; at < values.size(); ++at) found[0] |= infinite(values[at]);
+    for (; at < values.size(); ++at) found[0] |= non_finite(values[at]);
     return std::ranges::count(found, 0U) == group;
 }
 

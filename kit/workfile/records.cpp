@@ -1,6 +1,7 @@
 #include "kit/workfile/records.hpp"
 
 #include <array>
+#include <cstring>
 
 #include "platform/bytes.hpp"
 
@@ -18,15 +19,19 @@ T field_at(const char* bytes) {
 template <RecordLayout layout>
 void append_records(std::string_view bytes, std::vector<identificator>& records) {
     constexpr auto size = static_cast<std::size_t>(layout);
-    constexpr std::size_t after_type = Identifier::length + (layout == RecordLayout::project ? 2 : 1);
+    // The fields in their order: name, type, in a project's record a change mark, count, two addresses.
+    constexpr std::size_t type_at = Identifier::length;
+    constexpr std::size_t quantity_at = type_at + (layout == RecordLayout::project ? 2 : 1);
+    constexpr std::size_t first_address_at = quantity_at + sizeof(std::int16_t);
+    constexpr std::size_t second_address_at = first_address_at + sizeof(std::uint32_t);
     for (std::size_t at = 0; at + size <= bytes.size(); at += size) {
         const char* record = bytes.data() + at;
         records.push_back({.name = Identifier(std::string_view(record, Identifier::length)),
-                           .tip = record[Identifier::length],
-                           .izmen = layout == RecordLayout::project ? record[Identifier::length + 1] : '\0',
-                           .quantity = field_at<std::int16_t>(record + after_type),
-                           .adress0 = field_at<std::uint32_t>(record + after_type + 2),
-                           .adress1 = field_at<std::uint32_t>(record + after_type + 6)});
+                           .tip = record[type_at],
+                           .izmen = layout == RecordLayout::project ? record[type_at + 1] : '\0',
+                           .quantity = field_at<std::int16_t>(record + quantity_at),
+                           .adress0 = field_at<std::uint32_t>(record + first_address_at),
+                           .adress1 = field_at<std::uint32_t>(record + second_address_at)});
     }
 }
 

@@ -11,7 +11,6 @@ struct PrinterLook {
     GlyphSet glyphs;
     std::string_view exit_caption;
     MessageSize message_size;
-    std::string_view call;  ///< the program's name and what its arguments stand for, UTF-8
 };
 
 /// The screen of a running printer.

@@ -45,15 +45,13 @@ private:
 
 }  // namespace
 
-Failure wrong_start(std::string_view call) {
-    const std::string_view program = call.substr(0, call.find(' '));
-    return Failure("Ошибка запуска программы\nЗапуск: " + std::string(call) + "\nПодробнее: " + std::string(program) +
-                   " --help");
+WrongArguments wrong_start() {
+    return WrongArguments("Ошибка запуска программы");
 }
 
 void run_print_menu(const Arguments& arguments, const PrinterLook& look, const PrintKinds& print) {
     const std::optional<GraphicsStart> start = parse_graphics_start(arguments.at(0));
-    if (!start) throw wrong_start(look.call);
+    if (!start) throw wrong_start();
     require_workspace();
 
     run_with_graphics(*start, look.glyphs, [&](Screen& screen) {

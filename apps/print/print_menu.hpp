@@ -5,12 +5,12 @@
 
 #include "apps/print/print_desk.hpp"
 #include "apps/print/print_run.hpp"
-#include "platform/failure.hpp"
+#include "kit/screen/program.hpp"
 
 namespace enginecalc::printing {
 
-/// For a command line that a printer cannot use; `call` is the line that it takes, as `PrinterLook::call`.
-Failure wrong_start(std::string_view call);
+/// For a command line that a printer cannot use: `run_program` adds the printer's usage.
+WrongArguments wrong_start();
 
 /// Runs the print kind that a "print" leaf names; a kind of the other printer prints nothing.
 using PrintKinds = std::function<PrintOutcome(PrintDesk&, int kind)>;

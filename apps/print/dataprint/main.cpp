@@ -20,8 +20,7 @@ constexpr std::string_view usage = R"(dataprint ЗАПУСК МЕНЮ СПИСО
 2 - ошибка.
 Сообщения об ошибках идут в стандартный поток ошибок.
 )";
-constexpr PrinterLook look{GlyphSet::smallest, "       Alt/x - Выход       "_cp, MessageSize::compact,
-                           "dataprint ЗАПУСК МЕНЮ СПИСОК ТАБЛИЦА"};
+constexpr PrinterLook look{GlyphSet::smallest, "       Alt/x - Выход       "_cp, MessageSize::compact};
 
 enum class PrintKind { user_input = 1, all_tables = 3, current_table = 5 };
 
@@ -32,7 +31,7 @@ struct Request {
 
 FarPointer pointer_argument(std::string_view text) {
     const std::optional<FarPointer> pointer = parse_far_pointer(text);
-    if (!pointer) throw wrong_start(look.call);
+    if (!pointer) throw wrong_start();
     return *pointer;
 }
 
@@ -67,7 +66,7 @@ PrintOutcome print_input_tables(PrintDesk& desk, const Request& request, PrintKi
 }
 
 int run(const Arguments& arguments) {
-    if (arguments.size() < 4) throw wrong_start(look.call);
+    if (arguments.size() < 4) throw wrong_start();
     const Request request{pointer_argument(arguments[2]), pointer_argument(arguments[3])};
     run_print_menu(arguments, look, [&](PrintDesk& desk, int kind) {
         return print_input_tables(desk, request, static_cast<PrintKind>(kind));

@@ -21,8 +21,7 @@ print/КЛЮЧprn.prn и отдает программе печати или п�
 2 - ошибка.
 Сообщения об ошибках идут в стандартный поток ошибок.
 )";
-constexpr PrinterLook look{GlyphSet::standard, "Alt/x - Выход"_cp, MessageSize::regular,
-                           "resprint ЗАПУСК МЕНЮ ТАБЛИЦА ФАЙЛ ПЕРВАЯ ПОСЛЕДНЯЯ"};
+constexpr PrinterLook look{GlyphSet::standard, "Alt/x - Выход"_cp, MessageSize::regular};
 
 struct Request {
     int table_index;
@@ -69,7 +68,7 @@ PrintOutcome print_result_table(PrintDesk& desk, const Request& request, TablePa
 }
 
 int run(const Arguments& arguments) {
-    if (arguments.size() < 6) throw wrong_start(look.call);
+    if (arguments.size() < 6) throw wrong_start();
     const Request request{
         number_argument(arguments[2]), arguments[3], {number_argument(arguments[4]), number_argument(arguments[5])}};
     run_print_menu(arguments, look, [&](PrintDesk& desk, int kind) {

@@ -148,8 +148,7 @@ TEST(PrinterStart, IsRefusedWithAnUnusableCommandLine) {
     for (const auto& [name, arguments] : cases) {
         const Outcome outcome = workspace.run(name, arguments);
         EXPECT_EQ(outcome.exit_code, 2);
-        EXPECT_THAT(outcome.output,
-                    HasSubstr("Ошибка запуска программы\nЗапуск: " + std::string(name) + " ЗАПУСК МЕНЮ"));
+        EXPECT_THAT(outcome.output, HasSubstr("Ошибка запуска программы\n\n" + std::string(name) + " ЗАПУСК МЕНЮ"));
         EXPECT_THAT(outcome.output, Not(HasSubstr("нажмите"))) << "it does not wait for a key";
     }
 }

@@ -31,18 +31,27 @@ double processor_milliseconds() {
     return milliseconds_of(usage.ru_utime) + milliseconds_of(usage.ru_stime);
 }
 
-/// The time that `work` takes, and the processor time of the programs that it starts, `programs` of them.
+/// A page's first touch costs as much as thousands of instructions, so the benchmark counts them too.
+double page_faults() {
+    return static_cast<double>(children_usage().ru_minflt);
+}
+
+/// The time that `work` takes, and the processor time and page faults of the programs that it starts, `programs` of
+/// them.
 struct Timing {
     double elapsed = 0;
     double processor_per_program = 0;
+    double faults_per_program = 0;
 };
 
 Timing timing_of(const auto& work, std::size_t programs) {
     const double processor_before = processor_milliseconds();
+    const double faults_before = page_faults();
     const auto start = std::chrono::steady_clock::now();
     work();
     const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    return {elapsed, (processor_milliseconds() - processor_before) / programs};
+    return {elapsed, (processor_milliseconds() - processor_before) / programs,
+            (page_faults() - faults_before) / programs};
 }
 
 double median(std::vector<double> samples) {
@@ -68,9 +77,12 @@ int chain_bench(const Arguments& arguments) {
     };
 
     enginecalc({"init"});
-    print(format("Medians of %d runs; processor time per program, the shell included, of %d programs.\n", rounds,
-                 static_cast<int>(programs)));
-    print("engine     first run   later runs   empty programs   ratio   processor: suite   empty   largest program\n");
+    print(
+        format("Medians of %d runs; processor time and page faults per program, the shell included, of %d programs.\n",
+               rounds, static_cast<int>(programs)));
+    print(
+        "engine     first run   later runs   empty programs   ratio   processor: suite   empty   faults: suite  empty"
+        "   largest program\n");
     for (const std::string key : {"i4", "v8"}) {
         enginecalc({"new", "b-" + key});
         enginecalc({"load", "engines/diesel-" + key + ".txt"});
@@ -81,6 +93,8 @@ int chain_bench(const Arguments& arguments) {
         std::vector<double> floor;
         std::vector<double> chain_processor;
         std::vector<double> floor_processor;
+        std::vector<double> chain_faults;
+        std::vector<double> floor_faults;
         for (int round = 0; round < rounds; ++round) {
             const Timing empty = timing_of(start_empty_programs, programs);
             const Timing suite = timing_of([&] { enginecalc({"calc"}); }, programs);
@@ -88,10 +102,12 @@ int chain_bench(const Arguments& arguments) {
             floor_processor.push_back(empty.processor_per_program);
             chain.push_back(suite.elapsed);
             chain_processor.push_back(suite.processor_per_program);
+            floor_faults.push_back(empty.faults_per_program);
+            chain_faults.push_back(suite.faults_per_program);
         }
-        print(format("diesel-%s %7.1f ms %9.1f ms %13.1f ms %7.2f %15.2f ms %5.2f ms %10.1f MB\n", key, first,
-                     median(chain), median(floor), median(chain) / median(floor), median(chain_processor),
-                     median(floor_processor), largest_megabytes()));
+        print(format("diesel-%s %7.1f ms %9.1f ms %13.1f ms %7.2f %15.2f ms %5.2f ms %12.0f %6.0f %13.1f MB\n", key,
+                     first, median(chain), median(floor), median(chain) / median(floor), median(chain_processor),
+                     median(floor_processor), median(chain_faults), median(floor_faults), largest_megabytes()));
     }
     return 0;
 }

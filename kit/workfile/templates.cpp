@@ -26,10 +26,9 @@ std::size_t checked_extent(const identificator& record, StoreVariant variant, st
 
 std::uint64_t largest_project_directory() {
     // Without templates a project can still be read, as long as no identifier has to be added to it.
-    const auto templates = File::open(filestartconf, File::Mode::read);
-    if (!templates) return largest_file;
-    const std::uint64_t records =
-        std::min(templates->size(), largest_file) / static_cast<std::uint64_t>(RecordLayout::templates);
+    const auto size = file_size(filestartconf);
+    if (!size) return largest_file;
+    const std::uint64_t records = std::min(*size, largest_file) / static_cast<std::uint64_t>(RecordLayout::templates);
     return (records + 1) * static_cast<std::uint64_t>(RecordLayout::project);
 }
 

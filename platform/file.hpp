@@ -68,7 +68,8 @@ bool file_exists(std::string_view name);
 std::optional<std::uint64_t> file_size(std::string_view name);
 
 /// What tells whether a file has been replaced or written: while the stamps are equal, the same file stands at the
-/// name unchanged.
+/// name unchanged. The kernel gives a change that follows a look at a file's times a time of its own, finer than its
+/// clock's tick, so a change right after the stamp is told too.
 struct FileStamp {
     struct Time {
         std::int64_t seconds;

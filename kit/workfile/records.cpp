@@ -94,7 +94,7 @@ void append_record(std::string& bytes, const identificator& record, RecordLayout
 Directory::Directory(std::string_view bytes, RecordLayout layout) : layout_(layout) {
     const std::size_t count = bytes.size() / static_cast<std::size_t>(layout);
     records_.resize(count, room);
-    std::memcpy(records_.data(), bytes.data(), count * static_cast<std::size_t>(layout));
+    if (count > 0) std::memcpy(records_.data(), bytes.data(), count * static_cast<std::size_t>(layout));
     decode_in_place(count);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/file.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -13,7 +14,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/directories.hpp"
 #include "platform/failure.hpp"
 #include "platform/paths.hpp"
 
@@ -79,28 +79,54 @@ bool is_running(unsigned long process) {
     return name_end == status.npos || status.substr(name_end + 1, 2) != " Z";
 }
 
-/// What this process, or one that has ended, left beside the file: no other can still be writing it.
+/// What this process, or one that has ended, left beside the file: no other can still be writing it. Killed writers
+/// leave no other trace than these files, so the directory is looked through at each write; its entries are looked
+/// at where they lie, since every calculation writes a table.
 void remove_stale_neighbours(const std::string& target) {
     const std::size_t slash = target.rfind('/');
     const std::string directory = slash == target.npos ? "" : target.substr(0, slash + 1);
-    const std::string name = target.substr(directory.size());
-    for (const std::string& entry : list_real_directory(directory.empty() ? "." : directory)) {
-        const auto writer = writer_of(entry, name);
+    const std::string_view name = std::string_view(target).substr(directory.size());
+    DIR* entries = opendir(directory.empty() ? "." : directory.c_str());
+    if (entries == nullptr) return;
+    while (const dirent* entry = readdir(entries)) {
+        const auto writer = writer_of(entry->d_name, name);
         if (writer && (*writer == static_cast<unsigned long>(getpid()) || !is_running(*writer))) {
-            unlink((directory + entry).c_str());
+            unlinkat(dirfd(entries), entry->d_name, 0);
         }
     }
+    closedir(entries);
 }
 
 bool is_regular(const struct stat& status) {
     return S_ISREG(status.st_mode);
 }
 
-/// Opens without waiting for the other end of a pipe, and then lets transfers wait as usual. -1 on failure.
+/// Opens without waiting for the other end of a pipe. -1 on failure.
 int open_descriptor(const std::string& path, int flags) {
-    const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
-    if (descriptor >= 0) fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-    return descriptor;
+    return ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+}
+
+/// Lets transfers wait as usual. A regular file's transfers never wait on the flag, so it is left there.
+void let_transfers_wait(int descriptor) {
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+}
+
+/// Where `look` (a stat of some kind) found the name, or would have: the name as spelled, with either slash, where
+/// something stands there, else its real path. Looking with the call that is wanted anyway spares `real_path` a look
+/// of its own at every file that is where it is named.
+struct Looked {
+    std::string path;
+    bool found;
+};
+
+template <class Look>
+Looked look_up(std::string_view name, Look look) {
+    std::string path = native_name(name);
+    if (look(path)) return {std::move(path), true};
+    if (errno != ENOENT) return {std::move(path), false};
+    std::string real = real_path(name);
+    const bool found = real != path && look(real);
+    return {std::move(real), found};
 }
 
 [[noreturn]] void fail_too_large(std::string_view name, std::uint64_t most) {
@@ -111,8 +137,9 @@ int open_descriptor(const std::string& path, int flags) {
 /// A regular file is measured before it is read; anything else is read no further than one byte beyond `most`.
 std::optional<std::string> read_whole(std::optional<File> file, std::string_view name, std::uint64_t most) {
     if (!file) return std::nullopt;
-    if (file->size() > most) fail_too_large(name, most);
-    auto bytes = file->read_rest(most);
+    const std::uint64_t size = file->size();
+    if (size > most) fail_too_large(name, most);
+    auto bytes = file->read_rest(most, size);
     if (bytes && bytes->size() > most) fail_too_large(name, most);
     return bytes;
 }
@@ -135,18 +162,25 @@ bool move_into_place(const std::string& beside, const std::string& target, Repla
 std::optional<File> File::open(std::string_view name, Mode mode) {
     const int descriptor = open_descriptor(real_path(name), open_flags(mode));
     if (descriptor < 0) return std::nullopt;
+    let_transfers_wait(descriptor);
     return File(descriptor);
 }
 
-std::optional<File> File::open_regular(std::string_view name, Mode mode) {
-    const std::string path = real_path(name);
+std::optional<File> File::open_regular(std::string_view name, Mode mode, bool* irregular) {
+    const auto refuse = [&](bool is_irregular) -> std::optional<File> {
+        if (irregular != nullptr) *irregular = is_irregular;
+        return std::nullopt;
+    };
     // Looked at before opening, since opening a device can act on it; and again after, in case it was swapped.
     struct stat status {};
-    if (lstat(path.c_str(), &status) == 0 && !is_regular(status)) return std::nullopt;
+    const auto [path, found] = look_up(name, [&](const std::string& at) { return lstat(at.c_str(), &status) == 0; });
+    if (found && !is_regular(status)) return refuse(true);
     const int descriptor = open_descriptor(path, open_flags(mode) | O_NOFOLLOW);
-    if (descriptor < 0) return std::nullopt;
+    if (descriptor < 0) return refuse(false);
     File file(descriptor);
-    if (fstat(descriptor, &status) != 0 || !is_regular(status)) return std::nullopt;
+    if (fstat(descriptor, &status) != 0) return refuse(false);
+    if (!is_regular(status)) return refuse(true);
+    if (irregular != nullptr) *irregular = false;
     return file;
 }
 
@@ -208,8 +242,12 @@ bool File::write_at(std::uint64_t offset, std::span<const std::string_view> piec
 }
 
 std::optional<std::string> File::read_rest(std::uint64_t most) {
+    return read_rest(most, size());
+}
+
+std::optional<std::string> File::read_rest(std::uint64_t most, std::uint64_t expected) {
     const std::uint64_t limit = most + 1;
-    std::string bytes(std::min(size(), most) + 1, '\0');
+    std::string bytes(std::min(expected, most) + 1, '\0');
     for (std::size_t done = 0;;) {
         if (done == bytes.size()) {
             if (done >= limit) return bytes;
@@ -265,8 +303,30 @@ std::string read_required_file(std::string_view name, std::uint64_t most) {
 }
 
 std::optional<std::string> read_regular_file(std::string_view name, std::uint64_t most) {
-    if (is_irregular_file(name)) fail_irregular(name);
-    return read_whole(File::open_regular(name, File::Mode::read), name, most);
+    bool irregular = false;
+    auto file = File::open_regular(name, File::Mode::read, &irregular);
+    if (irregular) fail_irregular(name);
+    return read_whole(std::move(file), name, most);
+}
+
+std::optional<std::uint64_t> file_size(std::string_view name) {
+    struct stat status {};
+    if (!look_up(name, [&](const std::string& at) { return stat(at.c_str(), &status) == 0; }).found) {
+        return std::nullopt;
+    }
+    return status.st_size;
+}
+
+std::optional<FileStamp> file_stamp(std::string_view name) {
+    struct stat status {};
+    if (!look_up(name, [&](const std::string& at) { return lstat(at.c_str(), &status) == 0; }).found) {
+        return std::nullopt;
+    }
+    return FileStamp{.device = status.st_dev,
+                     .inode = status.st_ino,
+                     .size = static_cast<std::uint64_t>(status.st_size),
+                     .modified = {status.st_mtim.tv_sec, status.st_mtim.tv_nsec},
+                     .changed = {status.st_ctim.tv_sec, status.st_ctim.tv_nsec}};
 }
 
 void fail_irregular(std::string_view name) {

@@ -24,8 +24,9 @@ public:
     static std::optional<File> open(std::string_view name, Mode mode);
 
     /// For a file that is updated in place: a regular file only, never one reached through a link at its own name
-    /// (links to the directories on its way are followed). Nothing otherwise; `is_irregular_file` tells why.
-    static std::optional<File> open_regular(std::string_view name, Mode mode);
+    /// (links to the directories on its way are followed). Nothing otherwise; `irregular` tells whether that is
+    /// because something else stands at the name, as `is_irregular_file` does.
+    static std::optional<File> open_regular(std::string_view name, Mode mode, bool* irregular = nullptr);
 
     File(File&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
     File& operator=(File&& other) noexcept;
@@ -43,6 +44,8 @@ public:
     /// From the current position, which only these two move, so that they serve pipes and devices too. Reads at most
     /// `most` + 1 bytes, so that the caller can tell a longer file, and nothing more from a device without end.
     std::optional<std::string> read_rest(std::uint64_t most);
+    /// The same for a file of about the `expected` size, which the caller has measured.
+    std::optional<std::string> read_rest(std::uint64_t most, std::uint64_t expected);
     [[nodiscard]] bool write(std::string_view bytes);
 
     /// Cuts the file off at `size` bytes.
@@ -60,6 +63,30 @@ private:
 };
 
 bool file_exists(std::string_view name);
+
+/// Of what a name leads to; nothing if there is nothing.
+std::optional<std::uint64_t> file_size(std::string_view name);
+
+/// What tells whether a file has been replaced or written: while the stamps are equal, the same file stands at the
+/// name unchanged. The kernel gives a change that follows a look at a file's times a time of its own, finer than its
+/// clock's tick, so a change right after the stamp is told too.
+struct FileStamp {
+    struct Time {
+        std::int64_t seconds;
+        std::int64_t nanoseconds;
+        friend bool operator==(const Time&, const Time&) = default;
+    };
+    std::uint64_t device;
+    std::uint64_t inode;
+    std::uint64_t size;
+    Time modified;
+    Time changed;  ///< of the file's own data or its attributes
+
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+/// Of what stands at the name itself, a link included; nothing if there is nothing.
+std::optional<FileStamp> file_stamp(std::string_view name);
 
 /// Whether a link, a pipe, a device or a directory stands at the name itself.
 bool is_irregular_file(std::string_view name);

@@ -31,10 +31,14 @@ std::string real_entry(const std::string& directory, const std::string& name) {
     return name;
 }
 
-std::string program_directory() {
-    std::string path(PATH_MAX, '\0');
-    path.resize(std::max<ssize_t>(readlink("/proc/self/exe", path.data(), path.size()), 0));
-    return path.substr(0, path.rfind('/'));
+/// Looked up once: the shell starts a program of the suite at each step of a chain.
+const std::string& program_directory() {
+    static const std::string directory = [] {
+        std::string path(PATH_MAX, '\0');
+        path.resize(std::max<ssize_t>(readlink("/proc/self/exe", path.data(), path.size()), 0));
+        return path.substr(0, path.rfind('/'));
+    }();
+    return directory;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "kit/workfile/damage.hpp"
 
+#include <array>
 #include <cstring>
 
 #include "kit/workfile/failures.hpp"
@@ -10,18 +11,29 @@ namespace {
 constexpr std::size_t description_lines = 4;
 
 /// Every byte from ' ' to '~'. The six are tested at once, since every program checks thousands of names.
-bool is_identifier_name(std::string_view name) {
+bool is_identifier_name(std::uint64_t name_bits) {
     constexpr std::uint64_t ones = 0x0101010101010101;
-    std::uint64_t bytes = 0x2020202020202020;
-    std::memcpy(&bytes, name.data(), std::min(name.size(), sizeof bytes));
+    const std::uint64_t bytes = name_bits | 0x2020'0000'0000'0000;  // two blanks behind the six
     const std::uint64_t below_blank = (bytes - ' ' * ones) & ~bytes;
     const std::uint64_t above_tilde = (bytes + (127 - '~') * ones) | bytes;
     return ((below_blank | above_tilde) & 0x80 * ones) == 0;
 }
 
-bool has_known_type(char tip) {
-    return tip == 'f' || tip == 'd' || tip == 'i' || tip == 'k';
+/// The size of an element of each type in a variant, and for an unknown type a size that no type has, looked up in
+/// one step where every program checks thousands of records.
+constexpr std::uint8_t unknown_type = 0xff;
+
+constexpr std::array<std::uint8_t, 256> element_sizes(StoreVariant variant) {
+    std::array<std::uint8_t, 256> sizes{};
+    sizes.fill(unknown_type);
+    for (const char tip : {'f', 'd', 'i', 'k'}) {
+        sizes[static_cast<unsigned char>(tip)] = static_cast<std::uint8_t>(element_size(tip, variant));
+    }
+    return sizes;
 }
+
+constexpr std::array<std::array<std::uint8_t, 256>, 3> sizes_of_variants = {
+    element_sizes(StoreVariant::a), element_sizes(StoreVariant::b), element_sizes(StoreVariant::c)};
 
 }  // namespace
 
@@ -37,12 +49,13 @@ std::uint64_t check_directory(const Directory& directory, StoreVariant variant, 
         return damaged_file(directory_name, position < directory.records().size() ? record + ": " + fault : fault);
     };
     std::uint64_t owned_end = directory.records().empty() ? description_size : 0;
+    const auto& sizes = sizes_of_variants[static_cast<std::size_t>(variant)];
     for (std::size_t position = 0; const identificator& record : directory.records()) {
-        const std::string_view name = record.name.view();
-        if (!is_identifier_name(name)) throw damaged(position, "недопустимое имя идентификатора");
+        if (!is_identifier_name(name_bits(record))) throw damaged(position, "недопустимое имя идентификатора");
+        const std::uint8_t size = sizes[static_cast<unsigned char>(record.tip)];
         // Named only in a message: converting every name would take longer than the whole check.
-        if (!has_known_type(record.tip)) throw damaged(position, record.name.utf8() + ": неизвестный тип значений");
-        const std::uint64_t extent = element_size(record.tip, variant) * static_cast<std::uint64_t>(record.quantity);
+        if (size == unknown_type) throw damaged(position, record.name.utf8() + ": неизвестный тип значений");
+        const std::uint64_t extent = size * static_cast<std::uint64_t>(record.quantity);
         if (record.quantity < 1 || record.adress0 < owned_end || record.adress0 + extent > values_size) {
             throw damaged(position, record.name.utf8() + ": значения не помещаются в файл значений");
         }

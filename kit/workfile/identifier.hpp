@@ -42,7 +42,9 @@ public:
 
     /// Its high bits are the best mixed.
     struct Hash {
-        std::size_t operator()(const Identifier& id) const { return id.bits() * 0x9e3779b97f4a7c15ULL; }
+        std::size_t operator()(const Identifier& id) const { return of(id.bits()); }
+        /// Of the name's bytes taken as one number.
+        static constexpr std::size_t of(std::uint64_t bits) { return bits * 0x9e3779b97f4a7c15ULL; }
     };
 
 private:

@@ -1,7 +1,9 @@
 // The directories of a project and of the templates.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "kit/workfile/identifier.hpp"
@@ -19,6 +21,15 @@ struct identificator {
     std::uint32_t adress1 = 0;  ///< carried, never interpreted
 };
 
+/// The name as one number, its six bytes the low ones: read at once with the two bytes behind it, since every program
+/// compares and checks thousands of names at its start.
+inline std::uint64_t name_bits(const identificator& record) {
+    static_assert(offsetof(identificator, name) == 0 && offsetof(identificator, tip) == Identifier::length);
+    std::uint64_t bits;
+    std::memcpy(&bits, &record, sizeof bits);
+    return bits & 0xffff'ffff'ffff;
+}
+
 /// The value is the size of a record in bytes.
 enum class RecordLayout : std::size_t { templates = 17, project = 18 };
 
@@ -28,9 +39,9 @@ void append_record(std::string& bytes, const identificator& record, RecordLayout
 class Directory {
 public:
     Directory(std::string_view bytes, RecordLayout layout);
-    /// The same from a file, read a stretch of records at a time: its bytes would take as much fresh memory as the
-    /// records, which costs every program more than reading them. Nothing if it cannot be read.
-    static std::optional<Directory> read(const File& file, RecordLayout layout);
+    /// The same from a file of `size` bytes. Its records are read into the room that they take once decoded, which
+    /// costs every program less fresh memory than a copy of the file's bytes would. Nothing if it cannot be read.
+    static std::optional<Directory> read(const File& file, std::uint64_t size, RecordLayout layout);
 
     /// Null if absent. Valid until the next `add`.
     const identificator* find(Identifier id) const;
@@ -39,14 +50,21 @@ public:
     std::span<const identificator> records() const { return records_; }
 
 private:
-    std::size_t slot_of(const Identifier& id) const;
-    void rebuild_index(std::size_t record_count);
+    explicit Directory(RecordLayout layout) : layout_(layout) {}
 
+    /// Decodes and indexes the first `count` records, whose bytes fill the front of `records_`.
+    void decode_in_place(std::size_t count);
+    /// Sizes the index for this many records; the caller fills it.
+    void size_index(std::size_t record_count);
+
+    RecordLayout layout_;
     std::vector<identificator> records_;
-    /// A hash table with open addressing, at most three quarters full, which keeps it small enough for the processor's
-    /// nearest cache: 1 + the record's position, 0 in a free slot.
+    /// A hash table with open addressing, at most half full, so that a search rarely looks past its first slot:
+    /// 1 + the record's position, 0 in a free slot. Of 16 bits while the records are that few, which halves it.
     /// Every program builds one at its start, which `std::unordered_map` would make take longer than its work.
-    std::vector<std::uint32_t> index_;
+    std::vector<std::uint16_t> short_index_;
+    std::vector<std::uint32_t> long_index_;  ///< used instead where there are more slots
+    bool long_entries_ = false;
     int index_bits_ = 0;  ///< the index has 2 to this power slots
 };
 

@@ -32,21 +32,21 @@ std::uint64_t lock_and_measure(File& records, const std::string& name, const Val
 
 /// Looks at the sizes first, so that no time goes into reading a directory that cannot be this project's.
 Directory read_directory(File& records, const std::string& name, std::uint64_t values_size) {
-    const std::uint64_t largest = largest_project_directory();
-    if (records.size() > largest) {
+    const std::uint64_t size = records.size();
+    if (size > largest_project_directory()) {
         throw naming_other_projects(damaged_file(name, "записей в нем больше, чем идентификаторов в системе"));
     }
-    if (!may_describe(records.size(), values_size)) {
+    if (!may_describe(size, values_size)) {
         throw naming_other_projects(damaged_file(name, "записей больше, чем значений"));
     }
-    auto directory = Directory::read(records, RecordLayout::project);
+    auto directory = Directory::read(records, size, RecordLayout::project);
     if (!directory) throw broken_configuration(name);
     return std::move(*directory);
 }
 
-std::size_t read_description_size(const ValueFile& values) {
+std::size_t read_description_size(const ValueFile& values, std::uint64_t values_size) {
     constexpr std::size_t longest_description = 240;
-    std::string head(std::min<std::uint64_t>(values.size(), longest_description), '\0');
+    std::string head(std::min<std::uint64_t>(values_size, longest_description), '\0');
     return values.read_at(0, head) ? description_size(head) : 0;
 }
 
@@ -54,7 +54,7 @@ std::size_t read_description_size(const ValueFile& values) {
 std::uint64_t checked_owned_end(const Directory& directory, StoreVariant variant, const std::string& name,
                                 const ValueFile& values, std::uint64_t values_size) {
     try {
-        return check_directory(directory, variant, name, read_description_size(values), values_size);
+        return check_directory(directory, variant, name, read_description_size(values, values_size), values_size);
     } catch (const Failure& damage) {
         throw naming_other_projects(damage);
     }

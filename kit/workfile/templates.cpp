@@ -12,6 +12,20 @@ std::string read_template(std::string_view name) {
     return std::move(*bytes);
 }
 
+/// Read as a project's is, into the room that the records take, where the templates are a regular file of a size
+/// that may be read whole; anything else is read as any file is, with what that tells.
+Directory read_template_directory() {
+    if (const auto file = File::open_regular(filestartconf, File::Mode::read)) {
+        const std::uint64_t size = file->size();
+        if (size <= largest_file) {
+            auto directory = Directory::read(*file, size, RecordLayout::templates);
+            if (!directory) throw broken_configuration(filestartconf);
+            return std::move(*directory);
+        }
+    }
+    return Directory(read_template(filestartconf), RecordLayout::templates);
+}
+
 }  // namespace
 
 std::size_t checked_extent(const identificator& record, StoreVariant variant, std::string_view file,
@@ -26,15 +40,13 @@ std::size_t checked_extent(const identificator& record, StoreVariant variant, st
 
 std::uint64_t largest_project_directory() {
     // Without templates a project can still be read, as long as no identifier has to be added to it.
-    const auto templates = File::open(filestartconf, File::Mode::read);
-    if (!templates) return largest_file;
-    const std::uint64_t records =
-        std::min(templates->size(), largest_file) / static_cast<std::uint64_t>(RecordLayout::templates);
+    const auto size = file_size(filestartconf);
+    if (!size) return largest_file;
+    const std::uint64_t records = std::min(*size, largest_file) / static_cast<std::uint64_t>(RecordLayout::templates);
     return (records + 1) * static_cast<std::uint64_t>(RecordLayout::project);
 }
 
-Templates::Templates()
-    : directory_(read_template(filestartconf), RecordLayout::templates), values_(read_template(filestartwork)) {}
+Templates::Templates() : directory_(read_template_directory()), values_(read_template(filestartwork)) {}
 
 const identificator& Templates::record(Identifier id) const {
     const identificator* found = find(id);

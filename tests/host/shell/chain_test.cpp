@@ -88,11 +88,20 @@ TEST_F(ChainOnItsProject, WhateverChoosesAnotherProjectMeanwhile) {
 }
 
 TEST_F(ChainOnItsProject, NeverEndsNormallyOnceTheKeyFileNamesAnother) {
-    // What a program that does not wait for the chain would do: write the key file under it.
-    const auto running = chain_started(DataKey::parse("demo")->result_file("AB"));
-    replace_file("workfile/workmoni.dat", "kkkk");
-    EXPECT_EQ(running->wait(), 2);
-    EXPECT_THAT(read_file("../chain.log").value_or(""), HasSubstr("проект demo сменился на kkkk"));
+    // What a program that does not wait for the chain would do: write the key file under it, as the suite does or in
+    // its place.
+    for (const bool in_place : {false, true}) {
+        SCOPED_TRACE(in_place ? "in place" : "replaced");
+        const auto running = chain_started(DataKey::parse("demo")->result_file("AB"));
+        if (in_place) {
+            ASSERT_TRUE(File::open("workfile/workmoni.dat", File::Mode::update)->write_at(0, "kkkk"));
+        } else {
+            replace_file("workfile/workmoni.dat", "kkkk");
+        }
+        EXPECT_EQ(running->wait(), 2);
+        EXPECT_THAT(read_file("../chain.log").value_or(""), HasSubstr("проект demo сменился на kkkk"));
+        succeeds({"use", "demo"});
+    }
 }
 
 }  // namespace

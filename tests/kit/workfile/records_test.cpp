@@ -33,5 +33,40 @@ TEST(Directory, FindsEachRecordAndNoOtherAtEverySize) {
     EXPECT_EQ(grown.find(name_of(7))->adress0, 7);
 }
 
+/// Every field of both layouts, the first of two names, a torn last record, and an index whose entries need more than
+/// 16 bits.
+TEST(Directory, ReadsEachLayoutAndDirectoriesOfAnySize) {
+    for (const RecordLayout layout : {RecordLayout::project, RecordLayout::templates}) {
+        for (const std::uint32_t count : {1U, 70'000U}) {
+            std::string bytes;
+            for (std::uint32_t at = 0; at < count; ++at) {
+                append_record(bytes,
+                              {.name = name_of(at),
+                               .tip = 'd',
+                               .izmen = '*',
+                               .quantity = -7,
+                               .adress0 = at,
+                               .adress1 = 0xfedc'ba98 - at},
+                              layout);
+            }
+            append_record(bytes, {.name = name_of(0), .adress0 = 5}, layout);
+            bytes += "torn";
+            const Directory read(bytes, layout);
+            ASSERT_EQ(read.records().size(), count + 1);
+            for (std::uint32_t at = 0; at < count; ++at) {
+                const identificator* found = read.find(name_of(at));
+                ASSERT_NE(found, nullptr) << at;
+                EXPECT_EQ(found->name, name_of(at));
+                EXPECT_EQ(found->tip, 'd');
+                EXPECT_EQ(found->izmen, layout == RecordLayout::project ? '*' : '\0');
+                EXPECT_EQ(found->quantity, -7);
+                EXPECT_EQ(found->adress0, at);
+                EXPECT_EQ(found->adress1, 0xfedc'ba98 - at);
+            }
+            EXPECT_EQ(read.find(name_of(count)), nullptr);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace enginecalc

@@ -19,12 +19,29 @@ std::array<Phasor, 360> whole_degrees() {
     return table;
 }
 
+const std::array<Phasor, 360>& whole_degree_table() {
+    static const auto table = whole_degrees();
+    return table;
+}
+
+/// Out of line, so that the usual case of `Phasor::at` needs no frame of its own.
+[[gnu::noinline]] Phasor reduced_unit_vector(double angle) {
+    const double reduced = within_turn(angle);
+    return reduced == std::trunc(reduced) ? whole_degree_table()[static_cast<int>(reduced)] : unit_vector(reduced);
+}
+
 }  // namespace
 
 Phasor Phasor::at(double angle) {
-    static const auto table = whole_degrees();
-    const double reduced = within_turn(angle);
-    return reduced == std::trunc(reduced) ? table[static_cast<int>(reduced)] : unit_vector(reduced);
+    // A whole number of degrees, the usual case, reduces exactly as within_turn would, without its division.
+    if (std::abs(angle) < 1e6) {
+        const int whole = static_cast<int>(angle);
+        if (whole == angle) {
+            const int reduced = whole % 360;
+            return whole_degree_table()[reduced < 0 ? reduced + 360 : reduced];
+        }
+    }
+    return reduced_unit_vector(angle);
 }
 
 double within_turn(double angle) {

@@ -24,22 +24,33 @@ Position position_at(const Mechanism& mechanism, Phasor crank) {
             .radial = rod_to_crank.cosine / rod.cosine};
 }
 
+/// As `Extremes::include` without an angle, which these extremes do not keep, but free of branches.
+void widen(Extremes& extremes, float value) {
+    extremes.max = value > extremes.max ? value : extremes.max;
+    extremes.min = value < extremes.min ? value : extremes.min;
+}
+
 }  // namespace
 
 Kinematics kinematics_of(const Mechanism& mechanism, double firing_angle) {
     const Phasor lag = Phasor::at(-firing_angle);
     Kinematics kinematics;
-    for (int angle = 0; angle < cycle_degrees; ++angle) kinematics[angle] = position_at(mechanism, lag.turned(angle));
+    // Whole degrees a turn apart have the same unit vector, so the second turn would repeat the first to the bit.
+    for (int angle = 0; angle < Kinematics::turn; ++angle) {
+        kinematics.first_turn[angle] = position_at(mechanism, lag.turned(angle));
+    }
     return kinematics;
 }
 
 CylinderForces cylinder_forces(const Mechanism& mechanism, const CylinderMasses& masses, const Kinematics& kinematics,
-                               const Curve& pressure, double omega) {
+                               const Curve& pressure, double omega, ForceExtremes& extremes) {
     const double piston_area = circle_area(mechanism.bore);
     const double pin_acceleration = mm_to_m(mechanism.crank_radius()) * square(omega);
     const double big_end_force = pin_centrifugal_force(mechanism, masses.rod_at_crank, omega);
 
     CylinderForces forces;
+    // Held apart from the curves, so that its running values can stay in registers.
+    ForceExtremes running = extremes;
     for (int angle = 0; angle < cycle_degrees; ++angle) {
         const Position& position = kinematics[angle];
         const double acceleration = pin_acceleration * position.acceleration;
@@ -55,22 +66,18 @@ CylinderForces cylinder_forces(const Mechanism& mechanism, const CylinderMasses&
         forces.tangential[angle] = total * position.tangential;
         forces.radial[angle] = total * position.radial;
         forces.pin_radial[angle] = total * position.radial - big_end_force;
+        widen(running.gas, forces.gas[angle]);
+        widen(running.inertia, forces.inertia[angle]);
+        widen(running.side, forces.side[angle]);
+        widen(running.radial, forces.radial[angle]);
+        widen(running.tangential, forces.tangential[angle]);
     }
+    extremes = running;
     return forces;
 }
 
 double pin_centrifugal_force(const Mechanism& mechanism, double mass, double omega) {
     return n_to_kn(centrifugal_force(mass, mechanism.crank_radius(), omega));
-}
-
-void ForceExtremes::include(const CylinderForces& forces) {
-    for (int angle = 0; angle < cycle_degrees; ++angle) {
-        gas.include(forces.gas[angle]);
-        inertia.include(forces.inertia[angle]);
-        side.include(forces.side[angle]);
-        radial.include(forces.radial[angle]);
-        tangential.include(forces.tangential[angle]);
-    }
 }
 
 }  // namespace enginecalc::crank

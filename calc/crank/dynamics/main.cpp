@@ -81,8 +81,7 @@ RegimeForces calculate_regime(Run& run, const Engine& engine, int regime) {
     for (int cylinder = 1; cylinder <= cylinders; ++cylinder) {
         const CylinderForces forces =
             cylinder_forces(engine.mechanism, engine.masses.cylinders[cylinder - 1], engine.kinematics[cylinder - 1],
-                            run.read_array(pressure_id(regime, cylinder)), omega);
-        extremes.include(forces);
+                            run.read_array(pressure_id(regime, cylinder)), omega, extremes);
         for (const auto& [family, curve] : force_families) {
             run.write_array(force_id(family, regime, cylinder), forces.*curve);
         }

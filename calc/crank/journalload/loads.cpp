@@ -11,12 +11,16 @@ namespace {
 /// The polar diagram of the reaction to a load that is given for each angle.
 PolarLoad reaction_to(auto load_at) {
     PolarLoad polar;
-    for (int angle = 0; angle <= cycle_degrees; ++angle) {
-        const Phasor reaction = -load_at(angle % cycle_degrees);
+    for (int angle = 0; angle < cycle_degrees; ++angle) {
+        const Phasor reaction = -load_at(angle);
         polar.tangential[angle] = reaction.cosine;
         polar.radial[angle] = reaction.sine;
         polar.resultant[angle] = reaction.magnitude();
     }
+    // The diagram closes where it began.
+    polar.tangential.back() = polar.tangential.front();
+    polar.radial.back() = polar.radial.front();
+    polar.resultant.back() = polar.resultant.front();
     return polar;
 }
 

@@ -8,8 +8,9 @@
 namespace enginecalc::crank {
 namespace {
 
+/// Of an angle from 0 until `cycle_degrees`.
 int next_angle(int angle) {
-    return (angle + 1) % cycle_degrees;
+    return angle + 1 < cycle_degrees ? angle + 1 : 0;
 }
 
 /// What the engine gives beyond the load over the degree that begins at `angle`, J.

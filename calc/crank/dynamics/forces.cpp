@@ -24,12 +24,6 @@ Position position_at(const Mechanism& mechanism, Phasor crank) {
             .radial = rod_to_crank.cosine / rod.cosine};
 }
 
-/// As `Extremes::include` without an angle, which these extremes do not keep, but free of branches.
-void widen(Extremes& extremes, float value) {
-    extremes.max = value > extremes.max ? value : extremes.max;
-    extremes.min = value < extremes.min ? value : extremes.min;
-}
-
 }  // namespace
 
 Kinematics kinematics_of(const Mechanism& mechanism, double firing_angle) {
@@ -37,7 +31,12 @@ Kinematics kinematics_of(const Mechanism& mechanism, double firing_angle) {
     Kinematics kinematics;
     // Whole degrees a turn apart have the same unit vector, so the second turn would repeat the first to the bit.
     for (int angle = 0; angle < Kinematics::turn; ++angle) {
-        kinematics.first_turn[angle] = position_at(mechanism, lag.turned(angle));
+        const Position position = position_at(mechanism, lag.turned(angle));
+        kinematics.acceleration[angle] = position.acceleration;
+        kinematics.side[angle] = position.side;
+        kinematics.rod[angle] = position.rod;
+        kinematics.tangential[angle] = position.tangential;
+        kinematics.radial[angle] = position.radial;
     }
     return kinematics;
 }
@@ -49,31 +48,61 @@ CylinderForces cylinder_forces(const Mechanism& mechanism, const CylinderMasses&
     const double big_end_force = pin_centrifugal_force(mechanism, masses.rod_at_crank, omega);
 
     CylinderForces forces;
-    // Held apart from the curves, so that its running values can stay in registers.
-    ForceExtremes running = extremes;
-    for (int angle = 0; angle < cycle_degrees; ++angle) {
-        const Position& position = kinematics[angle];
-        const double acceleration = pin_acceleration * position.acceleration;
-        const double gas = n_to_kn((pressure[angle] - mechanism.ambient_pressure) * piston_area);
-        const double inertia = n_to_kn(-masses.reciprocating * acceleration);
-        const double total = gas + inertia;
-        forces.acceleration[angle] = acceleration;
-        forces.gas[angle] = gas;
-        forces.inertia[angle] = inertia;
-        forces.total[angle] = total;
-        forces.side[angle] = total * position.side;
-        forces.rod[angle] = total * position.rod;
-        forces.tangential[angle] = total * position.tangential;
-        forces.radial[angle] = total * position.radial;
-        forces.pin_radial[angle] = total * position.radial - big_end_force;
-        widen(running.gas, forces.gas[angle]);
-        widen(running.inertia, forces.inertia[angle]);
-        widen(running.side, forces.side[angle]);
-        widen(running.radial, forces.radial[angle]);
-        widen(running.tangential, forces.tangential[angle]);
+    // A turn at a time, so that each row of the kinematics is read in order.
+    for (int turn_start = 0; turn_start < cycle_degrees; turn_start += Kinematics::turn) {
+        for (int at = 0; at < Kinematics::turn; ++at) {
+            const int angle = turn_start + at;
+            const double acceleration = pin_acceleration * kinematics.acceleration[at];
+            const double gas = n_to_kn((pressure[angle] - mechanism.ambient_pressure) * piston_area);
+            const double inertia = n_to_kn(-masses.reciprocating * acceleration);
+            const double total = gas + inertia;
+            forces.acceleration[angle] = acceleration;
+            forces.gas[angle] = gas;
+            forces.inertia[angle] = inertia;
+            forces.total[angle] = total;
+            forces.side[angle] = total * kinematics.side[at];
+            forces.rod[angle] = total * kinematics.rod[at];
+            forces.tangential[angle] = total * kinematics.tangential[at];
+            forces.radial[angle] = total * kinematics.radial[at];
+            forces.pin_radial[angle] = total * kinematics.radial[at] - big_end_force;
+        }
     }
-    extremes = running;
+    include_values(extremes.gas, forces.gas);
+    include_values(extremes.inertia, forces.inertia);
+    include_values(extremes.side, forces.side);
+    include_values(extremes.radial, forces.radial);
+    include_values(extremes.tangential, forces.tangential);
     return forces;
+}
+
+void include_values(Extremes& extremes, const Curve& curve) {
+    // Four lanes take every fourth value, which lets them run side by side. That finds the same extremes, bit for bit:
+    // each lane skips a NaN as the comparisons do, and of several values equal to an extreme, all have the same bits
+    // but for +0 and -0. An extreme of zero is therefore found once more, value by value, as the first zero reached.
+    constexpr int lanes = 4;
+    static_assert(cycle_degrees % lanes == 0);
+    std::array<float, lanes> max;
+    std::array<float, lanes> min;
+    max.fill(extremes.max);
+    min.fill(extremes.min);
+    for (int angle = 0; angle < cycle_degrees; angle += lanes) {
+        for (int lane = 0; lane < lanes; ++lane) {
+            const float value = curve[angle + lane];
+            max[lane] = value > max[lane] ? value : max[lane];
+            min[lane] = value < min[lane] ? value : min[lane];
+        }
+    }
+    const Extremes start = extremes;
+    for (int lane = 0; lane < lanes; ++lane) {
+        extremes.max = max[lane] > extremes.max ? max[lane] : extremes.max;
+        extremes.min = min[lane] < extremes.min ? min[lane] : extremes.min;
+    }
+    if (extremes.max != 0 && extremes.min != 0) return;
+    extremes = start;
+    for (float value : curve) {
+        extremes.max = value > extremes.max ? value : extremes.max;
+        extremes.min = value < extremes.min ? value : extremes.min;
+    }
 }
 
 double pin_centrifugal_force(const Mechanism& mechanism, double mass, double omega) {

@@ -15,14 +15,23 @@ struct Position {
     double radial;        ///< K/P
 };
 
-/// Over the cycle's angles; as the crank turns twice in a cycle, only the first turn is held.
+/// Over the cycle's angles; as the crank turns twice in a cycle, only the first turn is held, a row for each quantity
+/// of `Position`.
 struct Kinematics {
     static constexpr int turn = cycle_degrees / 2;
+    using Row = std::array<double, turn>;
 
-    std::array<Position, turn> first_turn;
+    Row acceleration;
+    Row side;
+    Row rod;
+    Row tangential;
+    Row radial;
 
     /// From 0 until `cycle_degrees`.
-    const Position& operator[](int angle) const { return first_turn[angle < turn ? angle : angle - turn]; }
+    Position operator[](int angle) const {
+        const int at = angle < turn ? angle : angle - turn;
+        return {acceleration[at], side[at], rod[at], tangential[at], radial[at]};
+    }
 };
 
 /// For a cylinder that fires `firing_angle` degrees after cylinder 1.
@@ -53,6 +62,9 @@ struct ForceExtremes {
 /// `pressure` in MPa, `omega` in rad/s. Widens `extremes` by the forces.
 CylinderForces cylinder_forces(const Mechanism& mechanism, const CylinderMasses& masses, const Kinematics& kinematics,
                                const Curve& pressure, double omega, ForceExtremes& extremes);
+
+/// As `Extremes::include` of every value without its angle, which `ForceExtremes` do not keep.
+void include_values(Extremes& extremes, const Curve& curve);
 
 /// In kN, of a mass in kg at the crank pin.
 double pin_centrifugal_force(const Mechanism& mechanism, double mass, double omega);

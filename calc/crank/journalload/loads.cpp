@@ -11,12 +11,16 @@ namespace {
 /// The polar diagram of the reaction to a load that is given for each angle.
 PolarLoad reaction_to(auto load_at) {
     PolarLoad polar;
+    // The square roots of the magnitudes are taken in a pass of their own: their check for a negative argument would
+    // keep this one from working on several degrees at once.
+    std::array<double, cycle_degrees> squared_magnitudes;
     for (int angle = 0; angle < cycle_degrees; ++angle) {
         const Phasor reaction = -load_at(angle);
         polar.tangential[angle] = reaction.cosine;
         polar.radial[angle] = reaction.sine;
-        polar.resultant[angle] = reaction.magnitude();
+        squared_magnitudes[angle] = reaction.squared_magnitude();
     }
+    for (int angle = 0; angle < cycle_degrees; ++angle) polar.resultant[angle] = std::sqrt(squared_magnitudes[angle]);
     // The diagram closes where it began.
     polar.tangential.back() = polar.tangential.front();
     polar.radial.back() = polar.radial.front();

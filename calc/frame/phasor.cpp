@@ -30,13 +30,14 @@ Phasor unit_vector(double angle) {
 
 Phasor Phasor::at(double angle) {
     static const auto table = whole_degrees();
-    // A whole number of degrees, the usual case, reduces exactly as within_turn would, without its division.
-    if (std::abs(angle) < 1e6) {
+    // A whole number of degrees, the usual case, reduces exactly as within_turn would, without its division. Whole
+    // turns added first make it positive, which makes the remainder cheaper.
+    constexpr double largest_whole = 1e6;
+    constexpr unsigned whole_turns = 360 * 3000;
+    static_assert(whole_turns > largest_whole);
+    if (std::abs(angle) < largest_whole) {
         const int whole = static_cast<int>(angle);
-        if (whole == angle) {
-            const int reduced = whole % 360;
-            return table[reduced < 0 ? reduced + 360 : reduced];
-        }
+        if (whole == angle) return table[(whole + whole_turns) % 360];
     }
     return reduced_unit_vector(angle, table);
 }

@@ -20,6 +20,8 @@ TEST(Phasor, WholeDegreesOfEveryTurnAreThoseOfTheFirst) {
         EXPECT_NEAR(unit.sine, std::sin(radians(angle)), 1e-14);
         expect_same(unit, Phasor::at(within_turn(angle)));
     }
+    expect_same(Phasor::at(999999), Phasor::at(279));
+    expect_same(Phasor::at(-999999), Phasor::at(81));
     // So far out that the angle is reduced by division, which must come to the same.
     expect_same(Phasor::at(360e4 + 37), Phasor::at(37));
     expect_same(Phasor::at(-360e4 - 37), Phasor::at(323));

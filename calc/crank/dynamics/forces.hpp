@@ -63,9 +63,6 @@ struct ForceExtremes {
 CylinderForces cylinder_forces(const Mechanism& mechanism, const CylinderMasses& masses, const Kinematics& kinematics,
                                const Curve& pressure, double omega, ForceExtremes& extremes);
 
-/// As `Extremes::include` of every value without its angle, which `ForceExtremes` do not keep.
-void include_values(Extremes& extremes, const Curve& curve);
-
 /// In kN, of a mass in kg at the crank pin.
 double pin_centrifugal_force(const Mechanism& mechanism, double mass, double omega);
 

@@ -1,0 +1,35 @@
+#include "calc/crank/extremes.hpp"
+
+namespace enginecalc::crank {
+
+void include_values(Extremes& extremes, const Curve& curve) {
+    // Four lanes take every fourth value, which lets them run side by side. That finds the same extremes, bit for bit:
+    // each lane skips a NaN as the comparisons do, and of several values equal to an extreme, all have the same bits
+    // but for +0 and -0. An extreme of zero is therefore found once more, value by value, as the first zero reached.
+    constexpr int lanes = 4;
+    static_assert(cycle_degrees % lanes == 0);
+    std::array<float, lanes> max;
+    std::array<float, lanes> min;
+    max.fill(extremes.max);
+    min.fill(extremes.min);
+    for (int angle = 0; angle < cycle_degrees; angle += lanes) {
+        for (int lane = 0; lane < lanes; ++lane) {
+            const float value = curve[angle + lane];
+            max[lane] = value > max[lane] ? value : max[lane];
+            min[lane] = value < min[lane] ? value : min[lane];
+        }
+    }
+    const Extremes start = extremes;
+    for (int lane = 0; lane < lanes; ++lane) {
+        extremes.max = max[lane] > extremes.max ? max[lane] : extremes.max;
+        extremes.min = min[lane] < extremes.min ? min[lane] : extremes.min;
+    }
+    if (extremes.max != 0 && extremes.min != 0) return;
+    extremes = start;
+    for (float value : curve) {
+        extremes.max = value > extremes.max ? value : extremes.max;
+        extremes.min = value < extremes.min ? value : extremes.min;
+    }
+}
+
+}  // namespace enginecalc::crank

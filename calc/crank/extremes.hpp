@@ -1,0 +1,11 @@
+// The extremes of whole curves.
+#pragma once
+
+#include "calc/frame/curve.hpp"
+
+namespace enginecalc::crank {
+
+/// As `Extremes::include` of every value, but without their angles, which stay as they are.
+void include_values(Extremes& extremes, const Curve& curve);
+
+}  // namespace enginecalc::crank

@@ -2,31 +2,32 @@
 
 namespace enginecalc::crank {
 
-void include_values(Extremes& extremes, const Curve& curve) {
+void include_values(Extremes& extremes, std::span<const float> values) {
     // Four lanes take every fourth value, which lets them run side by side. That finds the same extremes, bit for bit:
     // each lane skips a NaN as the comparisons do, and of several values equal to an extreme, all have the same bits
     // but for +0 and -0. An extreme of zero is therefore found once more, value by value, as the first zero reached.
-    constexpr int lanes = 4;
-    static_assert(cycle_degrees % lanes == 0);
+    constexpr std::size_t lanes = 4;
     std::array<float, lanes> max;
     std::array<float, lanes> min;
     max.fill(extremes.max);
     min.fill(extremes.min);
-    for (int angle = 0; angle < cycle_degrees; angle += lanes) {
-        for (int lane = 0; lane < lanes; ++lane) {
-            const float value = curve[angle + lane];
-            max[lane] = value > max[lane] ? value : max[lane];
-            min[lane] = value < min[lane] ? value : min[lane];
-        }
+    const auto include = [&](std::size_t lane, float value) {
+        max[lane] = value > max[lane] ? value : max[lane];
+        min[lane] = value < min[lane] ? value : min[lane];
+    };
+    std::size_t at = 0;
+    for (; at + lanes <= values.size(); at += lanes) {
+        for (std::size_t lane = 0; lane < lanes; ++lane) include(lane, values[at + lane]);
     }
+    for (; at < values.size(); ++at) include(0, values[at]);
     const Extremes start = extremes;
-    for (int lane = 0; lane < lanes; ++lane) {
+    for (std::size_t lane = 0; lane < lanes; ++lane) {
         extremes.max = max[lane] > extremes.max ? max[lane] : extremes.max;
         extremes.min = min[lane] < extremes.min ? min[lane] : extremes.min;
     }
     if (extremes.max != 0 && extremes.min != 0) return;
     extremes = start;
-    for (float value : curve) {
+    for (float value : values) {
         extremes.max = value > extremes.max ? value : extremes.max;
         extremes.min = value < extremes.min ? value : extremes.min;
     }

@@ -6,6 +6,6 @@
 namespace enginecalc::crank {
 
 /// As `Extremes::include` of every value, but without their angles, which stay as they are.
-void include_values(Extremes& extremes, const Curve& curve);
+void include_values(Extremes& extremes, std::span<const float> values);
 
 }  // namespace enginecalc::crank

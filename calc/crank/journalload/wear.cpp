@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "calc/crank/extremes.hpp"
+
 namespace enginecalc::crank {
 namespace {
 
@@ -59,7 +61,9 @@ WearFigures figures_of(const WearDiagram& wear) {
     const auto mean = static_cast<float>(mean_of(around));
     const Zone longest = std::ranges::max(zones_below(wear, mean), {}, &Zone::length);
     const int hole = longest.start + longest.length() / 2 + turn / 2;
-    return {extremes_of(around), mean, longest.length(), hole > turn ? hole - turn : hole};
+    Extremes extremes;
+    include_values(extremes, around);
+    return {extremes, mean, longest.length(), hole > turn ? hole - turn : hole};
 }
 
 }  // namespace enginecalc::crank

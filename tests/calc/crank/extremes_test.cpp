@@ -32,14 +32,19 @@ TEST(CurveExtremes, AreThoseOfValueByValueInclusion) {
     };
     const Extremes starts[] = {{}, {.max = -4, .min = 4}, {.max = 0, .min = -0.0F}};
     for (const auto& [name, curve] : cases) {
-        for (const Extremes& start : starts) {
-            SCOPED_TRACE(name);
-            Extremes expected = start;
-            for (float value : curve) expected.include(value);
-            Extremes found = start;
-            include_values(found, curve);
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(found.max), std::bit_cast<std::uint32_t>(expected.max));
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(found.min), std::bit_cast<std::uint32_t>(expected.min));
+        // Whole curves, and lengths that leave values beyond the last full group of lanes.
+        for (std::size_t length : {std::size_t{cycle_degrees}, std::size_t{361}, std::size_t{7}}) {
+            for (const Extremes& start : starts) {
+                SCOPED_TRACE(name);
+                SCOPED_TRACE(length);
+                const auto values = std::span(curve).first(length);
+                Extremes expected = start;
+                for (float value : values) expected.include(value);
+                Extremes found = start;
+                include_values(found, values);
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(found.max), std::bit_cast<std::uint32_t>(expected.max));
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(found.min), std::bit_cast<std::uint32_t>(expected.min));
+            }
         }
     }
 }

@@ -5,11 +5,10 @@
 namespace enginecalc::crank {
 namespace {
 
-Torque summarised(const Curve& curve) {
-    Torque torque{curve};
+void summarise(Torque& torque, const Curve& curve) {
+    torque.curve = curve;
     include_values(torque.extremes, curve);
     torque.mean = mean_of(curve);
-    return torque;
 }
 
 }  // namespace
@@ -37,7 +36,9 @@ std::vector<CrankTorques> running_torques(Layout layout, std::span<const Curve> 
         } else {
             add_crank([&](int angle) { return double{own[angle]}; });
         }
-        torques.push_back({summarised(pin), summarised(journal)});
+        CrankTorques& crank_torques = torques.emplace_back();
+        summarise(crank_torques.pin, pin);
+        summarise(crank_torques.journal, journal);
     }
     return torques;
 }

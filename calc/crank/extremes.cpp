@@ -1,5 +1,7 @@
 #include "calc/crank/extremes.hpp"
 
+#include <algorithm>
+
 namespace enginecalc::crank {
 
 void include_values(Extremes& extremes, std::span<const float> values) {
@@ -31,6 +33,16 @@ void include_values(Extremes& extremes, std::span<const float> values) {
         extremes.max = value > extremes.max ? value : extremes.max;
         extremes.min = value < extremes.min ? value : extremes.min;
     }
+}
+
+Extremes extremes_and_angle_of_max(std::span<const float> values) {
+    Extremes extremes;
+    include_values(extremes, values);
+    // The maximum is first taken at the first value equal to it, unless no value exceeds the one it starts with.
+    if (extremes.max > Extremes{}.max) {
+        extremes.angle_of_max = static_cast<int>(std::ranges::find(values, extremes.max) - values.begin());
+    }
+    return extremes;
 }
 
 }  // namespace enginecalc::crank

@@ -1,5 +1,6 @@
 #include "calc/crank/journalload/loads.hpp"
 
+#include "calc/crank/extremes.hpp"
 #include "calc/frame/phasor.hpp"
 #include "calc/frame/units.hpp"
 
@@ -87,7 +88,7 @@ PolarLoad main_journal_load(const LoadedShaft& shaft, const RodForces& forces, i
 
 LoadFigures figures_of(const ClosedCurve& load) {
     const auto cycle = std::span(load).first<cycle_degrees>();
-    const Extremes extremes = extremes_of(cycle);
+    const Extremes extremes = extremes_and_angle_of_max(cycle);
     const auto mean = static_cast<float>(mean_of(cycle));
 
     int begin = extremes.angle_of_max;

@@ -29,6 +29,8 @@ TEST(CurveExtremes, AreThoseOfValueByValueInclusion) {
         {"a maximum of zero", curve_of({{3, -0.0F}, {5, 0}}, -1)},
         {"NaNs", curve_of({{0, nan}, {2, -7}, {9, nan}, {13, 4}}, 1)},
         {"all the same", curve_of({}, 2)},
+        {"a maximum reached twice", curve_of({{5, 9}, {2, 9}}, 1)},
+        {"nothing above where the maximum starts", curve_of({{7, Extremes{}.max}}, -1)},
     };
     const Extremes starts[] = {{}, {.max = -4, .min = 4}, {.max = 0, .min = -0.0F}};
     for (const auto& [name, curve] : cases) {
@@ -45,6 +47,14 @@ TEST(CurveExtremes, AreThoseOfValueByValueInclusion) {
                 EXPECT_EQ(std::bit_cast<std::uint32_t>(found.max), std::bit_cast<std::uint32_t>(expected.max));
                 EXPECT_EQ(std::bit_cast<std::uint32_t>(found.min), std::bit_cast<std::uint32_t>(expected.min));
             }
+            SCOPED_TRACE(name);
+            SCOPED_TRACE(length);
+            const auto values = std::span(curve).first(length);
+            const Extremes expected = extremes_of(values);
+            const Extremes found = extremes_and_angle_of_max(values);
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(found.max), std::bit_cast<std::uint32_t>(expected.max));
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(found.min), std::bit_cast<std::uint32_t>(expected.min));
+            EXPECT_EQ(found.angle_of_max, expected.angle_of_max);
         }
     }
 }

@@ -54,7 +54,7 @@ Rotation integrate_rotation(const Curve& torque, double mean_torque, double spee
         if (omega_squared >= 0) omega = std::sqrt(omega_squared);
         rotation.omega[next_angle(angle)] = omega;
     }
-    // Those of the steps, in the order taken: the speed at the start is given, not reached.
+    // The extremes are those of the speeds reached, in the order of the steps; the one at the start is given.
     const auto steps = std::span<const float>(rotation.omega);
     include_values(rotation.extremes, steps.subspan(start + 1));
     include_values(rotation.extremes, steps.first(start));

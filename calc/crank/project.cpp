@@ -28,13 +28,22 @@ std::optional<Curve> read_calculated_curve(Run& run, Identifier id) {
     return curve;
 }
 
-bool has_forces(Run& run, int regime) {
-    return read_calculated_curve(run, force_id("T00", regime, 1)).has_value();
+std::optional<Curve> read_calculated_forces(Run& run, int regime) {
+    return read_calculated_curve(run, force_id("T00", regime, 1));
 }
 
 std::vector<Curve> read_forces(Run& run, std::string_view family, int regime, int cylinders) {
     std::vector<Curve> curves(cylinders);
     for (int cylinder = 0; Curve & curve : curves) run.read_into(force_id(family, regime, ++cylinder), curve);
+    return curves;
+}
+
+std::vector<Curve> read_forces(Run& run, std::string_view family, int regime, int cylinders, const Curve& first) {
+    std::vector<Curve> curves(cylinders);
+    curves.front() = first;
+    for (int cylinder = 2; cylinder <= cylinders; ++cylinder) {
+        run.read_into(force_id(family, regime, cylinder), curves[cylinder - 1]);
+    }
     return curves;
 }
 

@@ -35,11 +35,13 @@ Scatter read_scatter(Run& run);
 /// Nothing if the curve's regime has not been calculated.
 std::optional<Curve> read_calculated_curve(Run& run, Identifier id);
 
-/// Whether dynamics has calculated the regime.
-bool has_forces(Run& run, int regime);
+/// Cylinder 1's tangential forces, kN, if dynamics has calculated the regime.
+std::optional<Curve> read_calculated_forces(Run& run, int regime);
 
 /// Every cylinder's curve of a family of forces, kN.
 std::vector<Curve> read_forces(Run& run, std::string_view family, int regime, int cylinders);
+/// The same, with cylinder 1's curve as read before.
+std::vector<Curve> read_forces(Run& run, std::string_view family, int regime, int cylinders, const Curve& first);
 
 /// The engine's torque is that of the main journal behind the last crank.
 inline Identifier engine_torque_id(Layout layout, int regime, JournalValue value = JournalValue::curve) {

@@ -12,7 +12,8 @@ struct Phasor {
     /// The unit vector at an angle in degrees. Whole degrees come from a table, and right angles are exact.
     static Phasor at(double angle);
 
-    double magnitude() const { return std::sqrt(cosine * cosine + sine * sine); }
+    constexpr double squared_magnitude() const { return cosine * cosine + sine * sine; }
+    double magnitude() const { return std::sqrt(squared_magnitude()); }
 
     /// Turned by the angle of a unit vector.
     constexpr Phasor turned(Phasor by) const {

@@ -1,5 +1,6 @@
 #include "calc/crank/dynamics/forces.hpp"
 
+#include "calc/crank/extremes.hpp"
 #include "calc/frame/phasor.hpp"
 #include "calc/frame/units.hpp"
 
@@ -29,48 +30,54 @@ Position position_at(const Mechanism& mechanism, Phasor crank) {
 Kinematics kinematics_of(const Mechanism& mechanism, double firing_angle) {
     const Phasor lag = Phasor::at(-firing_angle);
     Kinematics kinematics;
-    for (int angle = 0; angle < cycle_degrees; ++angle) kinematics[angle] = position_at(mechanism, lag.turned(angle));
+    // Whole degrees a turn apart have the same unit vector, so the second turn would repeat the first to the bit.
+    for (int angle = 0; angle < Kinematics::turn; ++angle) {
+        const Position position = position_at(mechanism, lag.turned(angle));
+        kinematics.acceleration[angle] = position.acceleration;
+        kinematics.side[angle] = position.side;
+        kinematics.rod[angle] = position.rod;
+        kinematics.tangential[angle] = position.tangential;
+        kinematics.radial[angle] = position.radial;
+    }
     return kinematics;
 }
 
 CylinderForces cylinder_forces(const Mechanism& mechanism, const CylinderMasses& masses, const Kinematics& kinematics,
-                               const Curve& pressure, double omega) {
+                               const Curve& pressure, double omega, ForceExtremes& extremes) {
     const double piston_area = circle_area(mechanism.bore);
     const double pin_acceleration = mm_to_m(mechanism.crank_radius()) * square(omega);
     const double big_end_force = pin_centrifugal_force(mechanism, masses.rod_at_crank, omega);
 
     CylinderForces forces;
-    for (int angle = 0; angle < cycle_degrees; ++angle) {
-        const Position& position = kinematics[angle];
-        const double acceleration = pin_acceleration * position.acceleration;
-        const double gas = n_to_kn((pressure[angle] - mechanism.ambient_pressure) * piston_area);
-        const double inertia = n_to_kn(-masses.reciprocating * acceleration);
-        const double total = gas + inertia;
-        forces.acceleration[angle] = acceleration;
-        forces.gas[angle] = gas;
-        forces.inertia[angle] = inertia;
-        forces.total[angle] = total;
-        forces.side[angle] = total * position.side;
-        forces.rod[angle] = total * position.rod;
-        forces.tangential[angle] = total * position.tangential;
-        forces.radial[angle] = total * position.radial;
-        forces.pin_radial[angle] = total * position.radial - big_end_force;
+    // A turn at a time, so that each row of the kinematics is read in order.
+    for (int turn_start = 0; turn_start < cycle_degrees; turn_start += Kinematics::turn) {
+        for (int at = 0; at < Kinematics::turn; ++at) {
+            const int angle = turn_start + at;
+            const double acceleration = pin_acceleration * kinematics.acceleration[at];
+            const double gas = n_to_kn((pressure[angle] - mechanism.ambient_pressure) * piston_area);
+            const double inertia = n_to_kn(-masses.reciprocating * acceleration);
+            const double total = gas + inertia;
+            forces.acceleration[angle] = acceleration;
+            forces.gas[angle] = gas;
+            forces.inertia[angle] = inertia;
+            forces.total[angle] = total;
+            forces.side[angle] = total * kinematics.side[at];
+            forces.rod[angle] = total * kinematics.rod[at];
+            forces.tangential[angle] = total * kinematics.tangential[at];
+            forces.radial[angle] = total * kinematics.radial[at];
+            forces.pin_radial[angle] = total * kinematics.radial[at] - big_end_force;
+        }
     }
+    include_values(extremes.gas, forces.gas);
+    include_values(extremes.inertia, forces.inertia);
+    include_values(extremes.side, forces.side);
+    include_values(extremes.radial, forces.radial);
+    include_values(extremes.tangential, forces.tangential);
     return forces;
 }
 
 double pin_centrifugal_force(const Mechanism& mechanism, double mass, double omega) {
     return n_to_kn(centrifugal_force(mass, mechanism.crank_radius(), omega));
-}
-
-void ForceExtremes::include(const CylinderForces& forces) {
-    for (int angle = 0; angle < cycle_degrees; ++angle) {
-        gas.include(forces.gas[angle]);
-        inertia.include(forces.inertia[angle]);
-        side.include(forces.side[angle]);
-        radial.include(forces.radial[angle]);
-        tangential.include(forces.tangential[angle]);
-    }
 }
 
 }  // namespace enginecalc::crank

@@ -15,7 +15,24 @@ struct Position {
     double radial;        ///< K/P
 };
 
-using Kinematics = std::array<Position, cycle_degrees>;
+/// Over the cycle's angles; as the crank turns twice in a cycle, only the first turn is held, a row for each quantity
+/// of `Position`.
+struct Kinematics {
+    static constexpr int turn = cycle_degrees / 2;
+    using Row = std::array<double, turn>;
+
+    Row acceleration;
+    Row side;
+    Row rod;
+    Row tangential;
+    Row radial;
+
+    /// From 0 until `cycle_degrees`.
+    Position operator[](int angle) const {
+        const int at = angle < turn ? angle : angle - turn;
+        return {acceleration[at], side[at], rod[at], tangential[at], radial[at]};
+    }
+};
 
 /// For a cylinder that fires `firing_angle` degrees after cylinder 1.
 Kinematics kinematics_of(const Mechanism& mechanism, double firing_angle);
@@ -33,13 +50,6 @@ struct CylinderForces {
     Curve pin_radial;    ///< Ks: K less the centrifugal force of the rod's big end
 };
 
-/// `pressure` in MPa, `omega` in rad/s.
-CylinderForces cylinder_forces(const Mechanism& mechanism, const CylinderMasses& masses, const Kinematics& kinematics,
-                               const Curve& pressure, double omega);
-
-/// In kN, of a mass in kg at the crank pin.
-double pin_centrifugal_force(const Mechanism& mechanism, double mass, double omega);
-
 /// Over all cylinders of a regime, kN.
 struct ForceExtremes {
     Extremes gas;
@@ -47,8 +57,13 @@ struct ForceExtremes {
     Extremes side;
     Extremes radial;
     Extremes tangential;
-
-    void include(const CylinderForces& forces);
 };
+
+/// `pressure` in MPa, `omega` in rad/s. Widens `extremes` by the forces.
+CylinderForces cylinder_forces(const Mechanism& mechanism, const CylinderMasses& masses, const Kinematics& kinematics,
+                               const Curve& pressure, double omega, ForceExtremes& extremes);
+
+/// In kN, of a mass in kg at the crank pin.
+double pin_centrifugal_force(const Mechanism& mechanism, double mass, double omega);
 
 }  // namespace enginecalc::crank

@@ -72,17 +72,17 @@ void write_extremes(Run& run, int regime, const ForceExtremes& of) {
     }
 }
 
-RegimeForces calculate_regime(Run& run, const Engine& engine, int regime) {
+/// `first_pressure` is that of cylinder 1.
+RegimeForces calculate_regime(Run& run, const Engine& engine, int regime, const Curve& first_pressure) {
     const double speed = run.read_value(speed_id(regime), positive);
     const double omega = angular_speed(speed);
     const int cylinders = engine.mechanism.layout.cylinders;
 
     ForceExtremes extremes;
     for (int cylinder = 1; cylinder <= cylinders; ++cylinder) {
-        const CylinderForces forces =
-            cylinder_forces(engine.mechanism, engine.masses.cylinders[cylinder - 1], engine.kinematics[cylinder - 1],
-                            run.read_array(pressure_id(regime, cylinder)), omega);
-        extremes.include(forces);
+        const Curve pressure = cylinder == 1 ? first_pressure : run.read_array(pressure_id(regime, cylinder));
+        const CylinderForces forces = cylinder_forces(engine.mechanism, engine.masses.cylinders[cylinder - 1],
+                                                      engine.kinematics[cylinder - 1], pressure, omega, extremes);
         for (const auto& [family, curve] : force_families) {
             run.write_array(force_id(family, regime, cylinder), forces.*curve);
         }
@@ -108,8 +108,9 @@ void dynamics(Run& run) {
 
     Report& report = run.report();
     for (int regime = 1; regime <= regime_count; ++regime) {
-        if (!read_calculated_curve(run, pressure_id(regime, 1))) continue;
-        const RegimeForces forces = calculate_regime(run, engine, regime);
+        const auto first_pressure = read_calculated_curve(run, pressure_id(regime, 1));
+        if (!first_pressure) continue;
+        const RegimeForces forces = calculate_regime(run, engine, regime, *first_pressure);
         if (report.empty()) {
             write_nominal_masses(run, mechanism);
             report_mechanism(report, mechanism, forces.speed);

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/crank/extremes.hpp"
 #include "calc/frame/units.hpp"
 
 namespace enginecalc::crank {
 namespace {
 
+/// Of an angle from 0 until `cycle_degrees`.
 int next_angle(int angle) {
-    return (angle + 1) % cycle_degrees;
+    return angle + 1 < cycle_degrees ? angle + 1 : 0;
 }
 
 /// What the engine gives beyond the load over the degree that begins at `angle`, J.
@@ -43,7 +45,7 @@ FlywheelSize size_flywheel(const FlywheelInput& in, const Curve& torque) {
 
 Rotation integrate_rotation(const Curve& torque, double mean_torque, double speed, double engine_inertia) {
     Rotation rotation;
-    const int start = extremes_of(torque).angle_of_max;
+    const int start = extremes_and_angle_of_max(torque).angle_of_max;
     double omega = angular_speed(speed);
     rotation.omega[start] = omega;
     for (int angle = start; next_angle(angle) != start; angle = next_angle(angle)) {
@@ -51,8 +53,11 @@ Rotation integrate_rotation(const Curve& torque, double mean_torque, double spee
         // A step that would stall the shaft leaves its speed as it is.
         if (omega_squared >= 0) omega = std::sqrt(omega_squared);
         rotation.omega[next_angle(angle)] = omega;
-        rotation.extremes.include(omega);
     }
+    // The extremes are those of the speeds reached, in the order of the steps; the one at the start is given.
+    const auto steps = std::span<const float>(rotation.omega);
+    include_values(rotation.extremes, steps.subspan(start + 1));
+    include_values(rotation.extremes, steps.first(start));
     rotation.mean = mean_of(rotation.omega);
     rotation.non_uniformity = (rotation.extremes.max - rotation.extremes.min) / rotation.mean;
     return rotation;

@@ -56,9 +56,10 @@ JournalFigures evaluate_journal(Run& run, const JournalIds& ids, int regime, int
     return {figures, figures_of(wear)};
 }
 
-void calculate_regime(Run& run, const LoadedShaft& shaft, int regime) {
+/// `first_tangential` is cylinder 1's tangential force.
+void calculate_regime(Run& run, const LoadedShaft& shaft, int regime, const Curve& first_tangential) {
     const double speed = run.read_value(speed_id(regime), positive);
-    const RodForces forces{read_forces(run, "T00", regime, shaft.layout.cylinders),
+    const RodForces forces{read_forces(run, "T00", regime, shaft.layout.cylinders, first_tangential),
                            read_forces(run, "KS0", regime, shaft.layout.cylinders)};
     std::vector<CrankFigures> cranks;
     for (int crank = 0; crank < shaft.layout.cranks(); ++crank) {
@@ -74,8 +75,8 @@ void journalload(Run& run) {
     const LoadedShaft shaft = read_shaft(run);
     report_load_inputs(run.report(), shaft, run.read_value("AB0016", positive));
     for (int regime = 1; regime <= regime_count; ++regime) {
-        if (has_forces(run, regime)) {
-            calculate_regime(run, shaft, regime);
+        if (const auto first_tangential = read_calculated_forces(run, regime)) {
+            calculate_regime(run, shaft, regime, *first_tangential);
         } else {
             report_no_loads(run.report(), regime);
         }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "calc/crank/extremes.hpp"
+
 namespace enginecalc::crank {
 namespace {
 
@@ -37,17 +39,18 @@ std::array<Zone, 8> zones_below(const WearDiagram& wear, float mean) {
 }  // namespace
 
 WearDiagram wear_diagram(const ClosedCurve& load, double scale) {
-    const auto in_both_turns = [&](int direction) {
-        const int angle = (direction + turn) % turn;
-        return double{load[angle]} + load[angle + turn];
+    std::array<double, turn> in_both_turns;
+    for (int angle = 0; angle < turn; ++angle) in_both_turns[angle] = double{load[angle]} + load[angle + turn];
+    const auto at = [&](int direction) {
+        return in_both_turns[direction < 0 ? direction + turn : direction < turn ? direction : direction - turn];
     };
     double in_sector = 0;
-    for (int direction = -half_sector; direction < half_sector; ++direction) in_sector += in_both_turns(direction);
+    for (int direction = -half_sector; direction < half_sector; ++direction) in_sector += at(direction);
 
     WearDiagram wear;
     for (int direction = 0; direction < turn; ++direction) {
         wear[direction] = scale * in_sector;
-        in_sector += in_both_turns(direction + half_sector) - in_both_turns(direction - half_sector);
+        in_sector += at(direction + half_sector) - at(direction - half_sector);
     }
     wear.back() = wear.front();
     return wear;
@@ -58,7 +61,9 @@ WearFigures figures_of(const WearDiagram& wear) {
     const auto mean = static_cast<float>(mean_of(around));
     const Zone longest = std::ranges::max(zones_below(wear, mean), {}, &Zone::length);
     const int hole = longest.start + longest.length() / 2 + turn / 2;
-    return {extremes_of(around), mean, longest.length(), hole > turn ? hole - turn : hole};
+    Extremes extremes;
+    include_values(extremes, around);
+    return {extremes, mean, longest.length(), hole > turn ? hole - turn : hole};
 }
 
 }  // namespace enginecalc::crank

@@ -12,7 +12,7 @@ using WearDiagram = std::array<float, 361>;
 WearDiagram wear_diagram(const ClosedCurve& load, double scale);
 
 struct WearFigures {
-    Extremes extremes;
+    Extremes extremes;  ///< without their angles
     float mean;
     int zone_length;     ///< of the longest zone of less than mean wear, degrees
     int oil_hole_angle;  ///< opposite the middle of that zone, degrees

@@ -30,12 +30,13 @@ void runtorque(Run& run) {
     const Study study = read_study(run);
 
     for (int regime = 1; regime <= regime_count; ++regime) {
-        if (!has_forces(run, regime)) {
+        const auto first_tangential = read_calculated_forces(run, regime);
+        if (!first_tangential) {
             report_no_torques(run.report());
             continue;
         }
         const float speed = run.read_value(speed_id(regime), positive);
-        const auto tangential = read_forces(run, "T00", regime, layout.cylinders);
+        const auto tangential = read_forces(run, "T00", regime, layout.cylinders, *first_tangential);
         const auto torques = running_torques(layout, tangential, stroke / 2, read_mechanical_efficiency(run, regime));
         for (int crank = 1; crank <= layout.cranks(); ++crank) {
             write_torque(run, "MSS", regime, crank, torques[crank - 1].pin);

@@ -11,7 +11,7 @@ namespace enginecalc::crank {
 /// N·m
 struct Torque {
     Curve curve;
-    Extremes extremes;
+    Extremes extremes;  ///< without their angles
     double mean;
 
     /// μ, the swing over the mean; 0 without a mean torque.

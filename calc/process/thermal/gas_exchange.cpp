@@ -33,13 +33,11 @@ GasExchange::GasExchange(const ThermalInput& in, const Mixture& mixture)
     : intake_pipe_(pipe(mixture, 0, mpa_to_pa(in.intake_pressure), in.intake_temperature)),
       exhaust_pipe_(pipe(mixture, 1, mpa_to_pa(in.exhaust_pressure), in.residual_temperature)),
       fresh_exponent_(charge_adiabatic_exponent(in.intake_temperature)),
-      seconds_per_degree_(in.seconds_per_degree()) {
+      seconds_per_degree_(in.seconds_per_degree()),
+      intake_sections_(flow_sections(in.intake_valve)),
+      exhaust_sections_(flow_sections(in.exhaust_valve)) {
     constexpr double intake_area_allowance = 1.05;
-    for (int angle = 0; angle <= cycle_degrees; ++angle) {
-        intake_sections_.push_back(valve_flow_area(in.intake_valve, angle));
-        intake_sections_.back().area *= intake_area_allowance;
-        exhaust_sections_.push_back(valve_flow_area(in.exhaust_valve, angle));
-    }
+    for (FlowSection& section : intake_sections_) section.area *= intake_area_allowance;
 }
 
 ValveFlows GasExchange::step(int angle, const Reservoir& cylinder, double exponent, Contents& contents) const {

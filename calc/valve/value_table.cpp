@@ -13,7 +13,7 @@ void ValueTable::row(const Format<>& label, double value) {
     constexpr std::size_t cell_width = 9;
     // By the number of digits; a float with a single digit fits its cell.
     constexpr std::array<std::string_view, input + 1> conversions{"%.0g", "%.1g", "%.2g", "%.3g",
-                                                                 "%.4g", "%.5g", "%.6g"};
+                                                                  "%.4g", "%.5g", "%.6g"};
     // Adding 0 takes the sign off a negative zero.
     const FormatArgument stored[] = {static_cast<float>(value) + 0.0};
     std::string text;

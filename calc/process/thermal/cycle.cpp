@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "calc/process/cylinders.hpp"
 #include "calc/process/thermal/gas_exchange.hpp"
@@ -33,15 +34,22 @@ struct Zone : GasState {
 /// fired one, whose excess pressure stirs the gas. When the exhaust opens, the fired zone takes the other's place.
 class Simulation {
 public:
-    Simulation(const ThermalInput& in, const Stoichiometry& stoichiometry)
+    /// Follows the cycle in `cycle`.
+    Simulation(const ThermalInput& in, const Stoichiometry& stoichiometry, Cycle& cycle)
         : in_(in),
           mixture_{in.fuel.is_petrol(), stoichiometry.air_mass, in.excess_air},
           released_heat_(1e6 * in.fuel.heating_value - 1e3 * stoichiometry.unburnt_heat),
           fresh_gas_(mixture_properties(mixture_, 0, in.intake_temperature)),
           exchange_(in, mixture_),
-          wall_heat_(in) {
+          wall_heat_(in),
+          cycle_(cycle) {
         for (int angle = 0; GasState & state : cycle_.states) {
             state.volume = in.clearance_volume() * relative_volume(angle++, in.rod_ratio, in.compression_ratio);
+        }
+        for (int angle = 0; angle <= cycle_degrees; ++angle) {
+            if (angle <= in.burn_start() || angle > in.burn_end()) continue;
+            if (burnt_shares_.empty()) first_burning_ = angle;
+            burnt_shares_.push_back(burnt_share(angle));
         }
         // A first guess: the chamber full of hot burnt gas.
         constexpr double pressure = 110000, temperature = 1000;
@@ -60,8 +68,6 @@ public:
         return std::abs(motored_.pressure / start.pressure - 1) <= 0.01 &&
                std::abs(motored_.temperature / start.temperature - 1) <= 0.01;
     }
-
-    const Cycle& cycle() const { return cycle_; }
 
 private:
     void step(int angle) {
@@ -105,14 +111,19 @@ private:
 
         if (angle > in_.burn_end()) return settle(fired_, angle, energy / capacity, 1);
 
-        const double progress = std::min((angle - in_.burn_start()) / in_.burn_duration, 1.0);
-        const double burnt = 1 - std::pow(1 - std::pow(progress, in_.burn_rise), in_.burn_decay);
+        const double burnt = burnt_shares_[angle - first_burning_];
         const double fuel_mass = mass / (cycle_.residual_gas + 1) / mixture_.mass();
         energy += released_heat_ * fuel_mass * (burnt - burnt_);
         burnt_ = burnt;
         settle(fired_, angle, energy / capacity, burnt);
         cycle_.peak_pressure = std::max(cycle_.peak_pressure, fired_.pressure);
         cycle_.peak_temperature = std::max(cycle_.peak_temperature, fired_.temperature);
+    }
+
+    /// x at the end of a degree of the heat release, by Wiebe's law.
+    double burnt_share(int angle) const {
+        const double progress = std::min((angle - in_.burn_start()) / in_.burn_duration, 1.0);
+        return 1 - std::pow(1 - std::pow(progress, in_.burn_rise), in_.burn_decay);
     }
 
     /// Completes a zone's step from its new temperature, and records it as the cycle's state.
@@ -170,7 +181,11 @@ private:
     const GasExchange exchange_;
     const WallHeat wall_heat_;
 
-    Cycle cycle_{};
+    /// x of each degree of the heat release, from the first one.
+    std::vector<double> burnt_shares_;
+    int first_burning_ = 0;
+
+    Cycle& cycle_;
     Contents contents_{};
     Gas gas_{};  ///< of the zone that was settled last
     Zone motored_{};
@@ -188,11 +203,12 @@ Curve Cycle::pressure_curve() const {
 
 Cycle simulate_cycle(const ThermalInput& in, const Stoichiometry& stoichiometry) {
     constexpr int most_repeats = 10;
-    Simulation simulation(in, stoichiometry);
+    Cycle cycle{};
+    Simulation simulation(in, stoichiometry, cycle);
     for (int repeat = 0; repeat <= most_repeats; ++repeat) {
         if (simulation.run_cycle()) break;
     }
-    return simulation.cycle();
+    return cycle;
 }
 
 }  // namespace enginecalc::process

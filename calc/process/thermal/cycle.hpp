@@ -1,6 +1,8 @@
 // The working cycle of one cylinder, followed degree by degree as a single zone of gas.
 #pragma once
 
+#include <vector>
+
 #include "calc/frame/curve.hpp"
 #include "calc/process/thermal/engine.hpp"
 
@@ -13,7 +15,8 @@ struct GasState {
 };
 
 struct Cycle {
-    std::array<GasState, cycle_degrees + 1> states;  ///< by crank angle
+    /// By crank angle; on the heap, where it may take memory that was freed before instead of new pages.
+    std::vector<GasState> states = std::vector<GasState>(cycle_degrees + 1);
 
     double intake_loss;             ///< Δpa, kPa
     double intake_end_pressure;     ///< pa, at 180°, MPa

@@ -18,6 +18,16 @@ double critical_pressure_ratio(double k) {
     return std::pow(2 / (k + 1), k / (k - 1));
 }
 
+/// The critical ratio falls as k rises, from e^-0.5 = 0.6065 as k nears 1; from k = 1.1 on it is at most 0.5847.
+constexpr double least_choking_exponent = 1.1;
+constexpr double most_critical_ratio = 0.59;
+
+/// Whether the flow out of a cylinder at `pressure` Pa, no less than the pipe's, is sure not to be choked: the
+/// critical pressure then lies below the pipe's, which the throat has, and need not be computed.
+bool is_surely_subcritical(double pressure, double k, double pipe_pressure) {
+    return k >= least_choking_exponent && most_critical_ratio * pressure <= pipe_pressure;
+}
+
 /// In kg/(m²·s).
 double mass_flux(const Reservoir& upstream, double downstream_pressure, double k) {
     return std::sqrt(upstream.pressure * upstream.density) * flow_function(k, downstream_pressure / upstream.pressure);
@@ -33,13 +43,11 @@ GasExchange::GasExchange(const ThermalInput& in, const Mixture& mixture)
     : intake_pipe_(pipe(mixture, 0, mpa_to_pa(in.intake_pressure), in.intake_temperature)),
       exhaust_pipe_(pipe(mixture, 1, mpa_to_pa(in.exhaust_pressure), in.residual_temperature)),
       fresh_exponent_(charge_adiabatic_exponent(in.intake_temperature)),
-      seconds_per_degree_(in.seconds_per_degree()) {
+      seconds_per_degree_(in.seconds_per_degree()),
+      intake_sections_(flow_sections(in.intake_valve)),
+      exhaust_sections_(flow_sections(in.exhaust_valve)) {
     constexpr double intake_area_allowance = 1.05;
-    for (int angle = 0; angle <= cycle_degrees; ++angle) {
-        intake_sections_.push_back(valve_flow_area(in.intake_valve, angle));
-        intake_sections_.back().area *= intake_area_allowance;
-        exhaust_sections_.push_back(valve_flow_area(in.exhaust_valve, angle));
-    }
+    for (FlowSection& section : intake_sections_) section.area *= intake_area_allowance;
 }
 
 ValveFlows GasExchange::step(int angle, const Reservoir& cylinder, double exponent, Contents& contents) const {
@@ -71,7 +79,9 @@ double GasExchange::exhaust_flow(const FlowSection& valve, const Reservoir& cyli
     }
     // The blow-down is choked.
     const double throat_pressure =
-        std::max(exhaust_pipe_.pressure, critical_pressure_ratio(exponent) * cylinder.pressure);
+        is_surely_subcritical(cylinder.pressure, exponent, exhaust_pipe_.pressure)
+            ? exhaust_pipe_.pressure
+            : std::max(exhaust_pipe_.pressure, critical_pressure_ratio(exponent) * cylinder.pressure);
     return mass_flux(cylinder, throat_pressure, exponent) * valve.outflow_coefficient * time_area;
 }
 

@@ -79,9 +79,9 @@ HeatBalance HeatBalance::in_percent() const {
 }
 
 WorkingProcess calculate_working_process(const ThermalInput& in) {
-    WorkingProcess out;
-    out.stoichiometry = burn(in.fuel, in.excess_air);
-    out.cycle = simulate_cycle(in, out.stoichiometry);
+    const Stoichiometry stoichiometry = burn(in.fuel, in.excess_air);
+    // The cycle is built in place: it is the largest part by far.
+    WorkingProcess out{.stoichiometry = stoichiometry, .cycle = simulate_cycle(in, stoichiometry)};
     out.performance = rate_engine(in, out.stoichiometry, out.cycle);
     out.heat = balance_heat(in, out.stoichiometry, out.performance);
     return out;

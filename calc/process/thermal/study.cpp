@@ -1,6 +1,7 @@
 #include "calc/process/thermal/study.hpp"
 
 #include <cmath>
+#include <memory>
 #include <random>
 
 #include "calc/frame/families.hpp"
@@ -11,12 +12,18 @@
 namespace enginecalc::process {
 namespace {
 
-using Generator = std::mt19937;
+/// Seeded from the clock when first drawn from: most projects leave nothing to chance.
+class Generator {
+public:
+    /// From 0 up to, but not including, 1.
+    double draw() {
+        if (!engine_) engine_ = std::make_unique<std::mt19937>(time_seed());
+        return std::ldexp((*engine_)(), -32);
+    }
 
-/// From 0 up to, but not including, 1.
-double draw(Generator& generator) {
-    return std::ldexp(generator(), -32);
-}
+private:
+    std::unique_ptr<std::mt19937> engine_;
+};
 
 double read_switch(Run& run, Identifier id) {
     return std::trunc(run.read_value(id));
@@ -36,7 +43,7 @@ double draw_reduction(Run& run, const Scatter& scatter, Generator& generator) {
     constexpr Limit percentage = strictly_between(-100, 100);
     const float most = run.read_value(scatter.most_reduction, percentage);
     const float least = run.read_value(scatter.least_reduction, percentage);
-    return least + std::trunc(draw(generator) * 10 * std::trunc(most - least)) / 10;
+    return least + std::trunc(generator.draw() * 10 * std::trunc(most - least)) / 10;
 }
 
 std::vector<double> read_scatter(Run& run, const Scatter& scatter, double base, int cylinders, Generator& generator) {
@@ -57,7 +64,7 @@ std::optional<int> read_misfire(Run& run, int cylinders, Generator& generator) {
     if (read_switch(run, numbered("PRO%d01", run.regime())) == 0) return std::nullopt;
 
     const Identifier id = numbered("PRO%d02", run.regime());
-    if (run.read_value(id) == 0) run.write_value(id, std::max(std::trunc(draw(generator) * cylinders), 1.0));
+    if (run.read_value(id) == 0) run.write_value(id, std::max(std::trunc(generator.draw() * cylinders), 1.0));
     const double cylinder = read_switch(run, id);
     if (cylinder < 0 || cylinder > cylinders) throw Failure("\nSam Durak", 1);
     return static_cast<int>(cylinder);
@@ -75,7 +82,7 @@ ThermalInput Study::variant(ThermalInput base, int cylinder) const {
 Study read_study(Run& run, const ThermalInput& base) {
     const Scatter compression{"EPS001", "EPS002", "EPS003", "EPS1", above(1)};
     const Scatter excess_air{"ALF001", "ALF003", "ALF004", format("ALF%d", run.regime()), positive};
-    Generator generator(time_seed());
+    Generator generator;
 
     Study study;
     study.compression_ratios = read_scatter(run, compression, base.compression_ratio, base.cylinders, generator);

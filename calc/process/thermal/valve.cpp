@@ -62,6 +62,28 @@ double follower_lift(const Valve& valve, double turn) {
     return valve.nose_offset * std::cos(valve.half_action - turn) + valve.nose_radius - valve.base_radius;
 }
 
+/// The seat's chamfer, whose angle the gas passes at.
+struct Seat {
+    double sine;
+    double cosine;
+
+    explicit Seat(const Valve& valve)
+        : sine(std::sin(radians(valve.seat_angle))), cosine(std::cos(radians(valve.seat_angle))) {}
+};
+
+FlowSection flow_section(const Valve& valve, const Seat& seat, double angle) {
+    // The open period may reach across either end of the cycle.
+    if (angle <= valve.opens) angle += cycle_degrees;
+    if (angle >= valve.closes) angle -= cycle_degrees;
+    if (angle <= valve.opens) return {};
+
+    const double lift = valve.rocker_ratio * follower_lift(valve, radians(angle - valve.opens) / 2);
+    // The gas passes through the side of a truncated cone between the head and the seat.
+    return {.area = mm2_to_m2(pi * lift * seat.cosine * (valve.throat + lift * seat.sine * seat.cosine)),
+            .inflow_coefficient = flow_coefficient(flow_coefficient_table.inflow, lift, valve.throat),
+            .outflow_coefficient = flow_coefficient(flow_coefficient_table.outflow, lift, valve.throat)};
+}
+
 }  // namespace
 
 Valve design_intake_valve(const ValveGear& gear, const ValveTiming& timing) {
@@ -73,18 +95,15 @@ Valve design_exhaust_valve(const ValveGear& gear, const ValveTiming& timing) {
 }
 
 FlowSection valve_flow_area(const Valve& valve, double angle) {
-    // The open period may reach across either end of the cycle.
-    if (angle <= valve.opens) angle += cycle_degrees;
-    if (angle >= valve.closes) angle -= cycle_degrees;
-    if (angle <= valve.opens) return {};
+    return flow_section(valve, Seat(valve), angle);
+}
 
-    const double lift = valve.rocker_ratio * follower_lift(valve, radians(angle - valve.opens) / 2);
-    // The gas passes through the side of a truncated cone between the head and the seat.
-    const double sine = std::sin(radians(valve.seat_angle));
-    const double cosine = std::cos(radians(valve.seat_angle));
-    return {.area = mm2_to_m2(pi * lift * cosine * (valve.throat + lift * sine * cosine)),
-            .inflow_coefficient = flow_coefficient(flow_coefficient_table.inflow, lift, valve.throat),
-            .outflow_coefficient = flow_coefficient(flow_coefficient_table.outflow, lift, valve.throat)};
+std::vector<FlowSection> flow_sections(const Valve& valve) {
+    const Seat seat(valve);
+    std::vector<FlowSection> sections;
+    sections.reserve(cycle_degrees + 1);
+    for (int angle = 0; angle <= cycle_degrees; ++angle) sections.push_back(flow_section(valve, seat, angle));
+    return sections;
 }
 
 }  // namespace enginecalc::process

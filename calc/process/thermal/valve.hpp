@@ -1,6 +1,8 @@
 // A valve driven through a rocker by a convex three-arc cam with a flat follower.
 #pragma once
 
+#include <vector>
+
 namespace enginecalc::process {
 
 /// Common to the intake and the exhaust valve.
@@ -43,5 +45,8 @@ struct FlowSection {
 
 /// At a crank angle from 0 to 720 degrees.
 FlowSection valve_flow_area(const Valve& valve, double angle);
+
+/// At every whole crank angle from 0 to 720 degrees.
+std::vector<FlowSection> flow_sections(const Valve& valve);
 
 }  // namespace enginecalc::process

@@ -23,28 +23,31 @@ WebStrength check_webs(const CrankSection& crank, const Reactions& reactions, co
     out.transverse_modulus = in.area * width / 6;
 
     const auto arm = [&](int side) { return mm_to_m(crank.sides[side].web_position); };
-    const SideStresses torsion = on_both_sides([&](int side, int angle) {
+    const auto torsion = [&](int side, int angle) {
         return pa_to_mpa(reactions[side].tangential[angle] * arm(side) / out.torsion_modulus);
-    });
-    const SideStresses bending = on_both_sides([&](int side, int angle) {
+    };
+    const auto bending = [&](int side, int angle) {
         return pa_to_mpa(reactions[side].radial[angle] * arm(side) / out.bending_modulus);
-    });
-    const SideStresses tension =
-        on_both_sides([&](int side, int angle) { return pa_to_mpa(reactions[side].radial[angle] / in.area); });
+    };
+    const auto tension = [&](int side, int angle) { return pa_to_mpa(reactions[side].radial[angle] / in.area); };
     // From either journal, the torque that passes through the crankpin.
-    const SideStresses transverse = on_both_sides([&](int side, int angle) {
+    const auto transverse = [&](int side, int angle) {
         const double from_reaction = reactions[side].tangential[angle] * mm_to_m(crank.radius());
         return pa_to_mpa((in.torques[side][angle] + (side == 0 ? from_reaction : -from_reaction)) /
                          out.transverse_modulus);
-    });
-    const SideStresses normal = on_both_sides(
-        [&](int side, int angle) { return bending[side][angle] + tension[side][angle] + transverse[side][angle]; });
+    };
+    // The sum of the stresses as their curves hold them.
+    const auto normal = [&](int side, int angle) {
+        return static_cast<float>(bending(side, angle)) + static_cast<float>(tension(side, angle)) +
+               static_cast<float>(transverse(side, angle));
+    };
 
-    out.torsion = check_worse_side(torsion, in.for_shear, in.steel.torsion);
-    out.bending = check_worse_side(bending, in.for_normal, in.steel.bending);
-    out.tension = check_worse_side(tension, in.for_normal, in.steel_in_tension);
-    out.transverse_bending = check_worse_side(transverse, in.for_normal, in.steel.bending);
-    out.normal = check_worse_side(normal, in.for_normal, in.steel.bending);
+    // One stress at a time, so that the curves of only one take room.
+    out.torsion = check_worse_side(on_both_sides(torsion), in.for_shear, in.steel.torsion);
+    out.bending = check_worse_side(on_both_sides(bending), in.for_normal, in.steel.bending);
+    out.tension = check_worse_side(on_both_sides(tension), in.for_normal, in.steel_in_tension);
+    out.transverse_bending = check_worse_side(on_both_sides(transverse), in.for_normal, in.steel.bending);
+    out.normal = check_worse_side(on_both_sides(normal), in.for_normal, in.steel.bending);
     out.safety = combined_safety(out.normal.safety, out.torsion.safety);
     return out;
 }

@@ -10,8 +10,9 @@ namespace {
 using namespace test;
 
 TEST(ValueTable, DropsDigitsUntilTheValueFitsItsCell) {
-    const std::pair<double, const char*> cases[] = {
-        {7850, "  7850     "}, {-0.0, "  0        "}, {1234567, "  1.235e+06"}, {-1.23456e-7, "  -1.23e-07"}};
+    const std::pair<double, const char*> cases[] = {{7850, "  7850     "},    {-0.0, "  0        "},
+                                                    {1234567, "  1.235e+06"}, {-1.23456e-7, "  -1.23e-07"},
+                                                    {-3.4e38, "  -3.4e+38 "}, {HUGE_VAL, "  inf      "}};
     for (const auto& [value, cell] : cases) {
         Report report;
         ValueTable(report, "title", ValueTable::input).row("label", value);

@@ -317,18 +317,6 @@ std::optional<std::uint64_t> file_size(std::string_view name) {
     return status.st_size;
 }
 
-std::optional<FileStamp> file_stamp(std::string_view name) {
-    struct stat status {};
-    if (!look_up(name, [&](const std::string& at) { return lstat(at.c_str(), &status) == 0; }).found) {
-        return std::nullopt;
-    }
-    return FileStamp{.device = status.st_dev,
-                     .inode = status.st_ino,
-                     .size = static_cast<std::uint64_t>(status.st_size),
-                     .modified = {status.st_mtim.tv_sec, status.st_mtim.tv_nsec},
-                     .changed = {status.st_ctim.tv_sec, status.st_ctim.tv_nsec}};
-}
-
 void fail_irregular(std::string_view name) {
     throw Failure("На месте файла " + native_name(name) +
                   " стоит не обычный файл,\nа ссылка, канал, устройство или каталог: система его не открывает");

@@ -67,27 +67,6 @@ bool file_exists(std::string_view name);
 /// Of what a name leads to; nothing if there is nothing.
 std::optional<std::uint64_t> file_size(std::string_view name);
 
-/// What tells whether a file has been replaced or written: while the stamps are equal, the same file stands at the
-/// name unchanged. The kernel gives a change that follows a look at a file's times a time of its own, finer than its
-/// clock's tick, so a change right after the stamp is told too.
-struct FileStamp {
-    struct Time {
-        std::int64_t seconds;
-        std::int64_t nanoseconds;
-        friend bool operator==(const Time&, const Time&) = default;
-    };
-    std::uint64_t device;
-    std::uint64_t inode;
-    std::uint64_t size;
-    Time modified;
-    Time changed;  ///< of the file's own data or its attributes
-
-    friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
-
-/// Of what stands at the name itself, a link included; nothing if there is nothing.
-std::optional<FileStamp> file_stamp(std::string_view name);
-
 /// Whether a link, a pipe, a device or a directory stands at the name itself.
 bool is_irregular_file(std::string_view name);
 

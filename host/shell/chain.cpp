@@ -25,7 +25,6 @@ bool Step::run(Redirection redirection) const {
 
 bool ChainProject::run(const Step& step, Redirection redirection) const {
     const bool normal = step.run(redirection);
-    if (file_stamp(filekodex) == key_file_) return normal;
     if (const DataKey now = DataKey::current(); now != key_) {
         throw Failure("Во время расчета " + step.command() + " проект " + key_.utf8() + " сменился на " + now.utf8() +
                       "; расчет прерван, таблицы обоих проектов могут быть неполными");

@@ -7,7 +7,6 @@
 #include "calc/frame/catalogue.hpp"
 #include "kit/workfile/projects.hpp"
 #include "platform/child.hpp"
-#include "platform/file.hpp"
 
 namespace enginecalc::shell {
 
@@ -39,9 +38,6 @@ public:
 
 private:
     ProjectHold hold_;
-    /// Taken before the key is read: while it stays, so does the key, and the key file need not be read after each
-    /// step.
-    std::optional<FileStamp> key_file_ = file_stamp(filekodex);
     DataKey key_ = DataKey::current();  ///< read once the hold is taken
 };
 

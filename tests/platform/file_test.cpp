@@ -155,7 +155,6 @@ TEST_F(FileBeside, NamesAreFoundAsSpelledAndInAnyLetterCase) {
         EXPECT_FALSE(irregular) << name;
         EXPECT_EQ(read_regular_file(name), "values") << name;
         EXPECT_EQ(file_size(name), 6U) << name;
-        EXPECT_EQ(file_stamp(name), file_stamp("Mixed/Values.dat")) << name;
     }
     for (const std::string name : {"Mixed/Linked.dat", "mixed/linked.dat"}) {
         bool irregular = false;
@@ -168,21 +167,6 @@ TEST_F(FileBeside, NamesAreFoundAsSpelledAndInAnyLetterCase) {
     EXPECT_FALSE(File::open_regular("mixed/absent.dat", File::Mode::update, &irregular));
     EXPECT_FALSE(irregular);
     EXPECT_EQ(file_size("mixed/absent.dat"), std::nullopt);
-    EXPECT_EQ(file_stamp("mixed/absent.dat"), std::nullopt);
-}
-
-/// A stamp tells a file written in place, even with as many bytes as before, and one put in its place.
-TEST_F(FileBeside, AStampChangesWithTheFile) {
-    const std::string name = "workfile/workmoni.dat";
-    replace_file(name, "demo");
-    const auto before = file_stamp(name);
-    ASSERT_TRUE(before);
-    EXPECT_EQ(file_stamp(name), before);
-    ASSERT_TRUE(File::open(name, File::Mode::update)->write_at(0, "kkkk"));
-    const auto written = file_stamp(name);
-    EXPECT_NE(written, before);
-    replace_file(name, "kkkk");
-    EXPECT_NE(file_stamp(name), written);
 }
 
 TEST(ReadFile, RefusesByNameAFileLargerThanItsBoundAndReadsADeviceNoFurther) {

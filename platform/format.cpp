@@ -1,9 +1,11 @@
 #include "platform/format.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace enginecalc {
 namespace {
@@ -34,6 +36,7 @@ struct NumberConversion {
 
 /// Nothing for what printf does not define, or is too wide to be worth the trouble.
 std::optional<NumberConversion> parsed(std::string_view conversion) {
+    constexpr std::size_t widest = 100;
     NumberConversion parsed{.type = conversion.back()};
     conversion = conversion.substr(1, conversion.size() - 2);
     for (; !conversion.empty() && std::string_view("-+ 0").find(conversion[0]) != std::string_view::npos;
@@ -43,16 +46,19 @@ std::optional<NumberConversion> parsed(std::string_view conversion) {
         parsed.space |= conversion[0] == ' ';
         parsed.zeros |= conversion[0] == '0';
     }
+    // More than `widest` is refused before it can overflow.
     const auto take_number = [&](auto& number) {
-        const auto [end, error] = std::from_chars(conversion.data(), conversion.data() + conversion.size(), number);
-        conversion.remove_prefix(end - conversion.data());
+        for (;
+             !conversion.empty() && conversion[0] >= '0' && conversion[0] <= '9' && std::cmp_less_equal(number, widest);
+             conversion.remove_prefix(1)) {
+            number = 10 * number + (conversion[0] - '0');
+        }
     };
     take_number(parsed.width);
     if (conversion.starts_with('.')) {
         conversion.remove_prefix(1);
         take_number(parsed.precision.emplace(0));
     }
-    constexpr std::size_t widest = 100;
     if (!conversion.empty() || parsed.width > widest || parsed.precision.value_or(0) > static_cast<int>(widest)) {
         return std::nullopt;
     }
@@ -85,60 +91,77 @@ bool append_number(std::string& text, const NumberConversion& conversion, double
     }
     const std::size_t length = sign.size() + digits.size();
     const std::size_t padding = conversion.width > length ? conversion.width - length : 0;
-    if (!conversion.left && !conversion.zeros) text.append(padding, ' ');
-    text += sign;
-    if (!conversion.left && conversion.zeros) text.append(padding, '0');
-    text += digits;
-    if (conversion.left) text.append(padding, ' ');
+    const std::size_t start = text.size();
+    text.resize(start + padding + length);
+    char* out = text.data() + start;
+    if (!conversion.left && !conversion.zeros) out = std::fill_n(out, padding, ' ');
+    out = std::ranges::copy(sign, out).out;
+    if (!conversion.left && conversion.zeros) out = std::fill_n(out, padding, '0');
+    out = std::ranges::copy(digits, out).out;
+    if (conversion.left) std::fill_n(out, padding, ' ');
     return true;
 }
 
-void append_converted(std::string& text, std::string conversion, const FormatArgument& argument) {
+void append_converted(std::string& text, std::string_view conversion, const FormatArgument& argument) {
     if (const auto* string = std::get_if<std::string_view>(&argument)) {
         if (conversion == "%s") {
             text += *string;
         } else {
-            append_printed(text, conversion, std::string(*string).c_str());
+            append_printed(text, std::string(conversion), std::string(*string).c_str());
         }
         return;
     }
     double number = std::get<double>(argument);
     if (conversion.back() == 'd') number = std::trunc(number) + 0.0;  // no "-0"
-    // Every figure of every table and every identifier of a family is printed here.
-    std::string printed;
+    // Every figure of every table and every identifier of a family is printed here, straight into the text.
+    const std::size_t start = text.size();
     const auto fast = parsed(conversion);
     const auto print = [&](double value) {
-        if (fast && append_number(printed, *fast, value)) return;
-        std::string slow = conversion;
+        if (fast && append_number(text, *fast, value)) return;
+        std::string slow(conversion);
         if (slow.back() == 'd') slow.replace(slow.size() - 1, 1, ".0f");
-        append_printed(printed, slow, value);
+        append_printed(text, slow, value);
     };
     print(number);
     // A figure that rounds to zero is printed without its sign.
-    if (std::signbit(number) && std::isfinite(number) && rounds_to_zero(printed)) {
-        printed.clear();
+    if (std::signbit(number) && std::isfinite(number) && rounds_to_zero(std::string_view(text).substr(start))) {
+        text.resize(start);
         print(0.0);
     }
-    text += printed;
+}
+
+/// Just after the conversion that begins at `start`; npos if it does not end.
+std::size_t conversion_end(std::string_view pattern, std::size_t start) {
+    const auto ends = [](char c) { return c == 'f' || c == 'e' || c == 'g' || c == 'd' || c == 's' || c == '%'; };
+    for (std::size_t at = start + 1; at < pattern.size(); ++at) {
+        if (ends(pattern[at])) return at + 1;
+    }
+    return pattern.npos;
 }
 
 }  // namespace
 
-std::string format_checked(std::string_view pattern, std::span<const FormatArgument> arguments) {
-    std::string text;
-    text.reserve(pattern.size() + 16 * arguments.size());  // room for most lines of the tables at once
+void append_format_checked(std::string& text, std::string_view pattern, std::span<const FormatArgument> arguments) {
     auto argument = arguments.begin();
     for (auto start = pattern.find('%'); start != pattern.npos; start = pattern.find('%')) {
-        const auto end = pattern.find_first_of("fegds%", start + 1) + 1;
+        const auto end = conversion_end(pattern, start);
+        if (end == pattern.npos) break;
         text += pattern.substr(0, start);
         if (pattern[end - 1] == '%') {
             text += '%';
         } else {
-            append_converted(text, std::string(pattern.substr(start, end - start)), *argument++);
+            append_converted(text, pattern.substr(start, end - start), *argument++);
         }
         pattern.remove_prefix(end);
     }
-    return text += pattern;
+    text += pattern;
+}
+
+std::string format_checked(std::string_view pattern, std::span<const FormatArgument> arguments) {
+    std::string text;
+    text.reserve(pattern.size() + 16 * arguments.size());  // room for most lines of the tables at once
+    append_format_checked(text, pattern, arguments);
+    return text;
 }
 
 }  // namespace enginecalc

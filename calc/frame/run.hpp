@@ -8,6 +8,7 @@
 #include "calc/frame/report.hpp"
 #include "kit/screen/wait_window.hpp"
 #include "kit/workfile/store.hpp"
+#include "platform/arena.hpp"
 
 namespace enginecalc {
 
@@ -82,7 +83,8 @@ private:
 
     Store store_;
     std::vector<Identifier> written_;  ///< in the order of their first write
-    std::unordered_map<Identifier, std::vector<float>, Identifier::Hash> results_;
+    Arena held_;                       ///< the room of the results
+    std::unordered_map<Identifier, std::span<float>, Identifier::Hash> results_;
     std::vector<Identifier> kept_;
     Report report_;
 };

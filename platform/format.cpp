@@ -112,10 +112,14 @@ void append_converted(std::string& text, std::string_view conversion, const Form
         return;
     }
     double number = std::get<double>(argument);
-    if (conversion.back() == 'd') number = std::trunc(number) + 0.0;  // no "-0"
     // Every figure of every table and every identifier of a family is printed here, straight into the text.
-    const std::size_t start = text.size();
     const auto fast = parsed(conversion);
+    if (conversion.back() == 'd') {
+        // A whole number has no sign to lose.
+        if (fast && append_number(text, *fast, number)) return;
+        number = std::trunc(number) + 0.0;  // no "-0"
+    }
+    const std::size_t start = text.size();
     const auto print = [&](double value) {
         if (fast && append_number(text, *fast, value)) return;
         std::string slow(conversion);
@@ -159,7 +163,6 @@ void append_format_checked(std::string& text, std::string_view pattern, std::spa
 
 std::string format_checked(std::string_view pattern, std::span<const FormatArgument> arguments) {
     std::string text;
-    text.reserve(pattern.size() + 16 * arguments.size());  // room for most lines of the tables at once
     append_format_checked(text, pattern, arguments);
     return text;
 }

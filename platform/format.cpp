@@ -1,8 +1,10 @@
 #include "platform/format.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -65,6 +67,52 @@ std::optional<NumberConversion> parsed(std::string_view conversion) {
     return parsed;
 }
 
+/// A finite number with `decimals` decimals, correctly rounded with ties to even as printf rounds it; null where its
+/// digits would not fit 64 bits. Exact: the number is m·2^e, so the number times 10^decimals is the whole number
+/// m·10^decimals shifted by e, and the bits shifted out decide the rounding.
+char* fixed(double number, int decimals, char* out) {
+    using Wide = unsigned __int128;
+    constexpr int most_decimals = 17;  // m·10^17 stays below 2^110
+    constexpr int fraction_bits = 52;
+    if (decimals > most_decimals) return nullptr;
+    if (std::signbit(number)) *out++ = '-';
+    const auto bits = std::bit_cast<std::uint64_t>(number);
+    const auto biased = static_cast<int>((bits >> fraction_bits) & 0x7ff);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << fraction_bits) - 1);
+    const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t{1} << fraction_bits);
+    const int exponent = (biased == 0 ? 1 : biased) - 1023 - fraction_bits;
+
+    std::uint64_t scale = 1;
+    for (int k = 0; k < decimals; ++k) scale *= 10;
+    const Wide scaled = Wide{mantissa} * scale;
+    Wide rounded = 0;
+    if (exponent >= 0) {
+        if (exponent >= 64 || scaled >> (64 - exponent) != 0) return nullptr;
+        rounded = scaled << exponent;
+    } else if (const int shift = -exponent; shift < 128) {
+        rounded = scaled >> shift;
+        const Wide rest = scaled - (rounded << shift);
+        const Wide half = Wide{1} << (shift - 1);
+        if (rest > half || (rest == half && (rounded & 1) != 0)) ++rounded;
+    }
+    if (rounded >> 64 != 0) return nullptr;
+
+    // At least one digit before the point.
+    std::array<char, 24> digits;
+    const auto count = static_cast<std::size_t>(
+        std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::uint64_t>(rounded)).ptr -
+        digits.data());
+    const auto places = static_cast<std::size_t>(decimals);
+    const std::size_t zeros = count > places ? 0 : places + 1 - count;
+    const auto digit = [&](std::size_t at) { return at < zeros ? '0' : digits[at - zeros]; };
+    const std::size_t whole = zeros + count - places;
+    for (std::size_t at = 0; at < whole; ++at) *out++ = digit(at);
+    if (places == 0) return out;
+    *out++ = '.';
+    for (std::size_t at = whole; at < whole + places; ++at) *out++ = digit(at);
+    return out;
+}
+
 /// A number as printf prints it, several times faster: `std::to_chars` gives the digits that printf gives, and the
 /// flags and the width are applied here. False, and nothing appended, where printf itself has to do it.
 bool append_number(std::string& text, const NumberConversion& conversion, double number) {
@@ -73,8 +121,12 @@ bool append_number(std::string& text, const NumberConversion& conversion, double
     if (conversion.type == 'd') {
         if (!(std::abs(number) < 1e18) || conversion.precision) return false;
         result = std::to_chars(printed.data(), printed.data() + printed.size(), static_cast<long long>(number));
+    } else if (!std::isfinite(number)) {
+        return false;
+    } else if (char* end =
+                   conversion.type == 'f' ? fixed(number, conversion.precision.value_or(6), printed.data()) : nullptr) {
+        result.ptr = end;
     } else {
-        if (!std::isfinite(number)) return false;
         const auto format = conversion.type == 'f'   ? std::chars_format::fixed
                             : conversion.type == 'e' ? std::chars_format::scientific
                                                      : std::chars_format::general;

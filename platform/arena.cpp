@@ -2,13 +2,16 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 
 namespace enginecalc {
 namespace {
 
-constexpr std::size_t ordinary_block = std::size_t{64} << 10;
+/// Ordinary blocks grow with what has been handed out, so that a small owner takes little more than it uses.
+constexpr std::size_t smallest_block = std::size_t{4} << 10;
+constexpr std::size_t largest_block = std::size_t{64} << 10;
 constexpr std::size_t huge_page = std::size_t{2} << 20;
 constexpr std::size_t alignment = alignof(std::max_align_t);
 
@@ -58,7 +61,7 @@ std::byte* Arena::take_bytes(std::size_t size) {
 
 Arena::Block Arena::new_block(std::size_t least) {
     if (handed_out_ + least <= ordinary_room) {
-        const std::size_t size = std::max(ordinary_block, least);
+        const std::size_t size = std::max(std::clamp(handed_out_, smallest_block, largest_block), least);
         return {static_cast<std::byte*>(::operator new (size, std::align_val_t{alignment})), size, 0, false};
     }
     const std::size_t size = rounded_up(least, huge_page);

@@ -79,9 +79,7 @@ void Run::write_array(Identifier id, std::span<const float> values) {
         throw Failure("Результат " + id.utf8() + " не является конечным числом; проверьте исходные данные");
     }
     const auto [result, is_new] = results_.try_emplace(id);
-    if (result->second.size() != values.size()) result->second = held_.take<float>(values.size());
-    // std::copy becomes one memmove here, where std::ranges::copy copies element by element.
-    std::copy(values.begin(), values.end(), result->second.begin());
+    result->second.assign(values.begin(), values.end());
     if (is_new) written_.push_back(id);
 }
 

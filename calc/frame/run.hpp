@@ -9,7 +9,6 @@
 #include "calc/frame/report.hpp"
 #include "kit/screen/wait_window.hpp"
 #include "kit/workfile/store.hpp"
-#include "platform/arena.hpp"
 
 namespace enginecalc {
 
@@ -84,10 +83,9 @@ private:
 
     Store store_;
     std::vector<Identifier> written_;  ///< in the order of their first write
-    Arena held_;                       ///< the room of the results
     /// Their entries, which are never removed, are taken end to end and given back at once.
     std::pmr::monotonic_buffer_resource entries_;
-    std::pmr::unordered_map<Identifier, std::span<float>, Identifier::Hash> results_{&entries_};
+    std::pmr::unordered_map<Identifier, std::vector<float>, Identifier::Hash> results_{&entries_};
     std::vector<Identifier> kept_;
     Report report_;
 };

@@ -33,8 +33,10 @@ Identifier name_of(std::string_view pattern, std::span<const NameArgument> argum
         const long long number = std::get<long long>(argument);
         std::string_view printed(digits.data(),
                                  std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr);
-        if (printed.starts_with('-')) put("-");
-        printed.remove_prefix(number < 0 ? 1 : 0);
+        if (number < 0) {
+            put(printed.substr(0, 1));
+            printed.remove_prefix(1);
+        }
         const std::size_t length = printed.size() + (number < 0 ? 1 : 0);
         if (width > length) put(std::string_view("000000000").substr(0, width - length));
         put(printed);

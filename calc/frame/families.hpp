@@ -31,7 +31,10 @@ struct NamePattern {
         for (std::size_t at = 0; at < text.size(); ++at) {
             if (static_cast<unsigned char>(text[at]) >= 0x80) throw "a name has no such character";
             if (text[at] != '%') continue;
-            if (text.at(++at) == '0' && (text.at(++at) < '1' || text[at++] > '9')) throw "a width is one digit";
+            if (text.at(++at) == '0') {
+                if (const char width = text.at(++at); width < '1' || width > '9') throw "a width is one digit";
+                ++at;
+            }
             if (text.at(at) != (is_number.at(used++) ? 'd' : 's')) throw "the conversion does not fit its argument";
         }
         if (used != is_number.size()) throw "more arguments than conversions";

@@ -167,7 +167,7 @@ void append_converted(std::string& text, std::string_view conversion, const Form
     // Every figure of every table and every identifier of a family is printed here, straight into the text.
     const auto fast = parsed(conversion);
     if (conversion.back() == 'd') {
-        // A whole number has no sign to lose.
+        // Cut to a whole long long, -0.5 is 0: no sign to drop.
         if (fast && append_number(text, *fast, number)) return;
         number = std::trunc(number) + 0.0;  // no "-0"
     }

@@ -1,9 +1,13 @@
 #include "platform/format.hpp"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace enginecalc {
 namespace {
@@ -34,6 +38,7 @@ struct NumberConversion {
 
 /// Nothing for what printf does not define, or is too wide to be worth the trouble.
 std::optional<NumberConversion> parsed(std::string_view conversion) {
+    constexpr std::size_t widest = 100;
     NumberConversion parsed{.type = conversion.back()};
     conversion = conversion.substr(1, conversion.size() - 2);
     for (; !conversion.empty() && std::string_view("-+ 0").find(conversion[0]) != std::string_view::npos;
@@ -43,20 +48,69 @@ std::optional<NumberConversion> parsed(std::string_view conversion) {
         parsed.space |= conversion[0] == ' ';
         parsed.zeros |= conversion[0] == '0';
     }
+    // More than `widest` is refused before it can overflow.
     const auto take_number = [&](auto& number) {
-        const auto [end, error] = std::from_chars(conversion.data(), conversion.data() + conversion.size(), number);
-        conversion.remove_prefix(end - conversion.data());
+        for (;
+             !conversion.empty() && conversion[0] >= '0' && conversion[0] <= '9' && std::cmp_less_equal(number, widest);
+             conversion.remove_prefix(1)) {
+            number = 10 * number + (conversion[0] - '0');
+        }
     };
     take_number(parsed.width);
     if (conversion.starts_with('.')) {
         conversion.remove_prefix(1);
         take_number(parsed.precision.emplace(0));
     }
-    constexpr std::size_t widest = 100;
     if (!conversion.empty() || parsed.width > widest || parsed.precision.value_or(0) > static_cast<int>(widest)) {
         return std::nullopt;
     }
     return parsed;
+}
+
+/// A finite number with `decimals` decimals, correctly rounded with ties to even as printf rounds it; null where its
+/// digits would not fit 64 bits. Exact: the number is m·2^e, so the number times 10^decimals is the whole number
+/// m·10^decimals shifted by e, and the bits shifted out decide the rounding.
+char* fixed(double number, int decimals, char* out) {
+    using Wide = unsigned __int128;
+    constexpr int most_decimals = 17;  // m·10^17 stays below 2^110
+    constexpr int fraction_bits = 52;
+    if (decimals > most_decimals) return nullptr;
+    if (std::signbit(number)) *out++ = '-';
+    const auto bits = std::bit_cast<std::uint64_t>(number);
+    const auto biased = static_cast<int>((bits >> fraction_bits) & 0x7ff);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << fraction_bits) - 1);
+    const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t{1} << fraction_bits);
+    const int exponent = (biased == 0 ? 1 : biased) - 1023 - fraction_bits;
+
+    std::uint64_t scale = 1;
+    for (int k = 0; k < decimals; ++k) scale *= 10;
+    const Wide scaled = Wide{mantissa} * scale;
+    Wide rounded = 0;
+    if (exponent >= 0) {
+        if (exponent >= 64 || scaled >> (64 - exponent) != 0) return nullptr;
+        rounded = scaled << exponent;
+    } else if (const int shift = -exponent; shift < 128) {
+        rounded = scaled >> shift;
+        const Wide rest = scaled - (rounded << shift);
+        const Wide half = Wide{1} << (shift - 1);
+        if (rest > half || (rest == half && (rounded & 1) != 0)) ++rounded;
+    }
+    if (rounded >> 64 != 0) return nullptr;
+
+    // At least one digit before the point.
+    std::array<char, 24> digits;
+    const auto count = static_cast<std::size_t>(
+        std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::uint64_t>(rounded)).ptr -
+        digits.data());
+    const auto places = static_cast<std::size_t>(decimals);
+    const std::size_t zeros = count > places ? 0 : places + 1 - count;
+    const auto digit = [&](std::size_t at) { return at < zeros ? '0' : digits[at - zeros]; };
+    const std::size_t whole = zeros + count - places;
+    for (std::size_t at = 0; at < whole; ++at) *out++ = digit(at);
+    if (places == 0) return out;
+    *out++ = '.';
+    for (std::size_t at = whole; at < whole + places; ++at) *out++ = digit(at);
+    return out;
 }
 
 /// A number as printf prints it, several times faster: `std::to_chars` gives the digits that printf gives, and the
@@ -67,8 +121,12 @@ bool append_number(std::string& text, const NumberConversion& conversion, double
     if (conversion.type == 'd') {
         if (!(std::abs(number) < 1e18) || conversion.precision) return false;
         result = std::to_chars(printed.data(), printed.data() + printed.size(), static_cast<long long>(number));
+    } else if (!std::isfinite(number)) {
+        return false;
+    } else if (char* end =
+                   conversion.type == 'f' ? fixed(number, conversion.precision.value_or(6), printed.data()) : nullptr) {
+        result.ptr = end;
     } else {
-        if (!std::isfinite(number)) return false;
         const auto format = conversion.type == 'f'   ? std::chars_format::fixed
                             : conversion.type == 'e' ? std::chars_format::scientific
                                                      : std::chars_format::general;
@@ -85,60 +143,80 @@ bool append_number(std::string& text, const NumberConversion& conversion, double
     }
     const std::size_t length = sign.size() + digits.size();
     const std::size_t padding = conversion.width > length ? conversion.width - length : 0;
-    if (!conversion.left && !conversion.zeros) text.append(padding, ' ');
-    text += sign;
-    if (!conversion.left && conversion.zeros) text.append(padding, '0');
-    text += digits;
-    if (conversion.left) text.append(padding, ' ');
+    const std::size_t start = text.size();
+    text.resize(start + padding + length);
+    char* out = text.data() + start;
+    if (!conversion.left && !conversion.zeros) out = std::fill_n(out, padding, ' ');
+    out = std::ranges::copy(sign, out).out;
+    if (!conversion.left && conversion.zeros) out = std::fill_n(out, padding, '0');
+    out = std::ranges::copy(digits, out).out;
+    if (conversion.left) std::fill_n(out, padding, ' ');
     return true;
 }
 
-void append_converted(std::string& text, std::string conversion, const FormatArgument& argument) {
+void append_converted(std::string& text, std::string_view conversion, const FormatArgument& argument) {
     if (const auto* string = std::get_if<std::string_view>(&argument)) {
         if (conversion == "%s") {
             text += *string;
         } else {
-            append_printed(text, conversion, std::string(*string).c_str());
+            append_printed(text, std::string(conversion), std::string(*string).c_str());
         }
         return;
     }
     double number = std::get<double>(argument);
-    if (conversion.back() == 'd') number = std::trunc(number) + 0.0;  // no "-0"
-    // Every figure of every table and every identifier of a family is printed here.
-    std::string printed;
+    // Every figure of every table and every identifier of a family is printed here, straight into the text.
     const auto fast = parsed(conversion);
+    if (conversion.back() == 'd') {
+        // Cut to a whole long long, -0.5 is 0: no sign to drop.
+        if (fast && append_number(text, *fast, number)) return;
+        number = std::trunc(number) + 0.0;  // no "-0"
+    }
+    const std::size_t start = text.size();
     const auto print = [&](double value) {
-        if (fast && append_number(printed, *fast, value)) return;
-        std::string slow = conversion;
+        if (fast && append_number(text, *fast, value)) return;
+        std::string slow(conversion);
         if (slow.back() == 'd') slow.replace(slow.size() - 1, 1, ".0f");
-        append_printed(printed, slow, value);
+        append_printed(text, slow, value);
     };
     print(number);
     // A figure that rounds to zero is printed without its sign.
-    if (std::signbit(number) && std::isfinite(number) && rounds_to_zero(printed)) {
-        printed.clear();
+    if (std::signbit(number) && std::isfinite(number) && rounds_to_zero(std::string_view(text).substr(start))) {
+        text.resize(start);
         print(0.0);
     }
-    text += printed;
+}
+
+/// Just after the conversion that begins at `start`; npos if it does not end.
+std::size_t conversion_end(std::string_view pattern, std::size_t start) {
+    const auto ends = [](char c) { return c == 'f' || c == 'e' || c == 'g' || c == 'd' || c == 's' || c == '%'; };
+    for (std::size_t at = start + 1; at < pattern.size(); ++at) {
+        if (ends(pattern[at])) return at + 1;
+    }
+    return pattern.npos;
 }
 
 }  // namespace
 
-std::string format_checked(std::string_view pattern, std::span<const FormatArgument> arguments) {
-    std::string text;
-    text.reserve(pattern.size() + 16 * arguments.size());  // room for most lines of the tables at once
+void append_format_checked(std::string& text, std::string_view pattern, std::span<const FormatArgument> arguments) {
     auto argument = arguments.begin();
     for (auto start = pattern.find('%'); start != pattern.npos; start = pattern.find('%')) {
-        const auto end = pattern.find_first_of("fegds%", start + 1) + 1;
+        const auto end = conversion_end(pattern, start);
+        if (end == pattern.npos) break;
         text += pattern.substr(0, start);
         if (pattern[end - 1] == '%') {
             text += '%';
         } else {
-            append_converted(text, std::string(pattern.substr(start, end - start)), *argument++);
+            append_converted(text, pattern.substr(start, end - start), *argument++);
         }
         pattern.remove_prefix(end);
     }
-    return text += pattern;
+    text += pattern;
+}
+
+std::string format_checked(std::string_view pattern, std::span<const FormatArgument> arguments) {
+    std::string text;
+    append_format_checked(text, pattern, arguments);
+    return text;
 }
 
 }  // namespace enginecalc

@@ -44,6 +44,8 @@ FormatArgument format_argument(const T& value) {
 
 /// What `format` does after its checks.
 std::string format_checked(std::string_view pattern, std::span<const FormatArgument> arguments);
+/// The same at the end of `text`.
+void append_format_checked(std::string& text, std::string_view pattern, std::span<const FormatArgument> arguments);
 
 /// `format("Страница %3d", page)`, in the code page.
 template <class... Args>

@@ -1,6 +1,9 @@
 // Identifier families that several calculations share. Regimes, cylinders and cranks count from 1.
 #pragma once
 
+#include <span>
+#include <variant>
+
 #include "kit/workfile/identifier.hpp"
 #include "platform/format.hpp"
 
@@ -12,10 +15,40 @@ inline constexpr int rated_regime = 5;
 
 inline constexpr int most_cylinders = 12;
 
+/// A whole number or a text, as a name pattern converts it.
+using NameArgument = std::variant<long long, std::string_view>;
+
+/// The pattern of a family's names, checked while compiling: the characters of the name, and for each argument %s for
+/// a text, %d for a whole number, or %0Nd for one of at least N digits, as printf prints them.
+template <class... Args>
+struct NamePattern {
+    std::string_view text;
+
+    template <std::size_t N>
+    consteval NamePattern(const char (&literal)[N]) : text(literal, N - 1) {
+        const std::array<bool, sizeof...(Args)> is_number{std::is_integral_v<Args>...};
+        std::size_t used = 0;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            if (static_cast<unsigned char>(text[at]) >= 0x80) throw "a name has no such character";
+            if (text[at] != '%') continue;
+            if (text.at(++at) == '0') {
+                if (const char width = text.at(++at); width < '1' || width > '9') throw "a width is one digit";
+                ++at;
+            }
+            if (text.at(at) != (is_number.at(used++) ? 'd' : 's')) throw "the conversion does not fit its argument";
+        }
+        if (used != is_number.size()) throw "more arguments than conversions";
+    }
+};
+
+/// What `numbered` does after its checks.
+Identifier name_of(std::string_view pattern, std::span<const NameArgument> arguments);
+
 /// `numbered("HU%04d", 10 + n)`
-template <class... Numbers>
-Identifier numbered(const Format<Numbers...>& pattern, Numbers... numbers) {
-    return Identifier(format<Numbers...>(pattern, numbers...));
+template <class... Args>
+Identifier numbered(const NamePattern<std::type_identity_t<Args>...>& pattern, Args... args) {
+    const std::array<NameArgument, sizeof...(Args)> arguments{NameArgument(args)...};
+    return name_of(pattern.text, arguments);
 }
 
 /// The BA and BC families write the rated regime as 0.

@@ -30,6 +30,17 @@ std::vector<std::size_t> conversions_in(std::string_view pattern) {
     return found;
 }
 
+/// How many arguments a pattern converts.
+std::size_t conversion_count(std::string_view pattern) {
+    std::size_t count = 0;
+    for (std::size_t at = pattern.find('%'); at != pattern.npos;) {
+        const bool literal = pattern.substr(at, 2) == "%%";
+        count += literal ? 0 : 1;
+        at = pattern.find('%', at + (literal ? 2 : 1));
+    }
+    return count;
+}
+
 /// One cell of a row's pattern with the arguments that it converts; it can print its numbers with fewer decimals.
 class CellPattern {
 public:
@@ -93,39 +104,49 @@ std::string fitted_cell(CellPattern cell, int width) {
     return text;
 }
 
-/// The cells of a row's pattern between its bars, each with its arguments; none unless the row begins and ends with a
-/// bar.
-std::vector<CellPattern> cells_of(std::string_view pattern, std::span<const FormatArgument> arguments) {
-    std::vector<CellPattern> cells;
-    if (!pattern.starts_with(U'│'_cp) || !pattern.ends_with(U'│'_cp)) return cells;
-    for (std::size_t left = 0, right; (right = pattern.find(U'│'_cp, left + 1)) != pattern.npos; left = right) {
-        const std::string_view cell = pattern.substr(left + 1, right - left - 1);
-        const std::size_t count = conversions_in(cell).size();
-        cells.emplace_back(cell, arguments.first(count));
-        arguments = arguments.subspan(count);
-    }
+/// A row begins and ends with a bar and has at least one cell between bars.
+std::size_t cell_count(std::string_view pattern) {
+    if (pattern.size() < 2 || !pattern.starts_with(U'│'_cp) || !pattern.ends_with(U'│'_cp)) return 0;
+    std::size_t cells = 0;
+    for (std::size_t bar = 0; (bar = pattern.find(U'│'_cp, bar + 1)) != pattern.npos;) ++cells;
     return cells;
+}
+
+}  // namespace
+
+void Report::append_cell(std::string_view pattern, std::span<const FormatArgument> arguments,
+                         std::optional<int> width) {
+    // Most figures fit their cells as they are printed; only those that do not are printed again to fit.
+    const std::size_t start = text_.size();
+    append_format_checked(text_, pattern, arguments);
+    if (!width) return;
+    const auto printed = static_cast<std::ptrdiff_t>(text_.size() - start);
+    if (printed < *width) {
+        text_.append(*width - printed, ' ');
+    } else if (printed > *width) {
+        text_.resize(start);
+        text_ += fitted_cell(CellPattern(pattern, arguments), *width);
+    }
 }
 
 /// A row of the open columns with each cell at its column's width, so that the frame stays straight. A row that
 /// spans columns is fitted as a whole.
-std::string fitted_row(std::string_view pattern, std::span<const FormatArgument> arguments,
-                       const Report::Columns& columns) {
-    const std::vector<CellPattern> cells = cells_of(pattern, arguments);
-    if (cells.empty()) return format_checked(pattern, arguments);
-
-    const bool spans = cells.size() != columns.size();
-    std::string row(1, U'│'_cp);
-    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
-        const bool last = cell + 1 == cells.size();
-        int width = spans ? static_cast<int>(cells[cell].text().size()) : columns[cell];
-        if (spans && last) width = line_width(columns) - static_cast<int>(row.size()) - 1;
-        (row += fitted_cell(cells[cell], width)) += U'│'_cp;
+void Report::append_row(std::string_view pattern, std::span<const FormatArgument> arguments, std::size_t cells) {
+    const bool spans = cells != columns_.size();
+    const std::size_t start = text_.size();
+    text_ += U'│'_cp;
+    for (std::size_t cell = 0, left = 0, right; cell < cells; ++cell, left = right) {
+        right = pattern.find(U'│'_cp, left + 1);
+        const std::string_view cell_pattern = pattern.substr(left + 1, right - left - 1);
+        const std::size_t count = conversion_count(cell_pattern);
+        std::optional<int> width;
+        if (!spans) width = columns_[cell];
+        if (spans && cell + 1 == cells) width = line_width(columns_) - static_cast<int>(text_.size() - start) - 1;
+        append_cell(cell_pattern, arguments.first(count), width);
+        arguments = arguments.subspan(count);
+        text_ += U'│'_cp;
     }
-    return row;
 }
-
-}  // namespace
 
 void Report::open_table(const Format<>& title_line, const Columns& columns) {
     top_rule({line_width(columns) - 2});
@@ -161,12 +182,18 @@ void Report::add_line(std::string_view pattern, std::span<const FormatArgument> 
                       to_utf8_with_signs(format_checked(pattern, arguments)));
     }
     // A row of a table is formatted cell by cell, so the line as a whole is never wanted there.
-    (text_ += columns_.empty() ? format_checked(pattern, arguments) : fitted_row(pattern, arguments, columns_)) +=
-        line_end;
+    if (const std::size_t cells = columns_.empty() ? 0 : cell_count(pattern); cells != 0) {
+        append_row(pattern, arguments, cells);
+    } else {
+        append_format_checked(text_, pattern, arguments);
+    }
+    text_ += line_end;
 }
 
 void Report::add_rule(std::string_view ends, const Columns& below) {
-    std::string rule(std::max(line_width(columns_), line_width(below)), U'─'_cp);
+    const std::size_t start = text_.size();
+    text_.append(std::max(line_width(columns_), line_width(below)), U'─'_cp);
+    const auto rule = std::span(text_).subspan(start);
     for (int bar = 0; int width : columns_) rule[bar += width + 1] = U'┴'_cp;
     for (int bar = 0; int width : below) {
         char& junction = rule[bar += width + 1];
@@ -174,7 +201,7 @@ void Report::add_rule(std::string_view ends, const Columns& below) {
     }
     rule.front() = ends.front();
     rule.back() = ends.back();
-    (text_ += rule) += line_end;
+    text_ += line_end;
     columns_ = below;
 }
 

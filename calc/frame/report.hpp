@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "platform/format.hpp"
@@ -49,6 +50,9 @@ public:
 
 private:
     void add_line(std::string_view pattern, std::span<const FormatArgument> arguments);
+    void append_row(std::string_view pattern, std::span<const FormatArgument> arguments, std::size_t cells);
+    /// At `width` if there is one, else as it is printed.
+    void append_cell(std::string_view pattern, std::span<const FormatArgument> arguments, std::optional<int> width);
     void add_rule(std::string_view ends, const Columns& below);
 
     std::string text_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <memory_resource>
 #include <unordered_map>
 
 #include "calc/frame/binding.hpp"
@@ -82,7 +83,9 @@ private:
 
     Store store_;
     std::vector<Identifier> written_;  ///< in the order of their first write
-    std::unordered_map<Identifier, std::vector<float>, Identifier::Hash> results_;
+    /// Their entries, which are never removed, are taken end to end and given back at once.
+    std::pmr::monotonic_buffer_resource entries_;
+    std::pmr::unordered_map<Identifier, std::vector<float>, Identifier::Hash> results_{&entries_};
     std::vector<Identifier> kept_;
     Report report_;
 };

@@ -1,5 +1,6 @@
 #include "platform/text.hpp"
 
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -71,6 +72,32 @@ TEST(Format, PrintsEveryNumberAsPrintfDoes) {
                 mantissa.substr(0, mantissa.find_first_of("eE")).find_first_of("123456789") == mantissa.npos) {
                 std::snprintf(expected.data(), expected.size(), expected_conversion.c_str(), 0.0);
             }
+            ASSERT_EQ(format_checked(conversion, {&argument, 1}), expected.data()) << conversion << ' ' << number;
+        }
+    }
+}
+
+// Fixed decimals are rounded from the exact value of the number, ties to even, as printf rounds them: ties in binary,
+// numbers of every size and bit pattern, with each precision that a pattern can ask for.
+TEST(Format, RoundsFixedDecimalsAsPrintfDoes) {
+    std::mt19937_64 random(2112);
+    std::vector<double> numbers{
+        0.5, 1.5, 2.5, 0.125, 0.375, 1e-5, 5e-324, 9.999999999999999e17, 18446744073709551615.0};
+    for (int k = 0; k < 1500; ++k) {
+        // Halves, quarters, ... of whole numbers, which lie on or next to a tie at some precision.
+        const double tie = static_cast<double>(random() % 2000001) / std::ldexp(1.0, static_cast<int>(random() % 24));
+        numbers.insert(numbers.end(), {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 1e300)});
+        numbers.push_back(std::bit_cast<double>(random()));
+        const double decimal = static_cast<double>(random() % 100'000'000) / std::pow(10.0, random() % 12);
+        numbers.insert(numbers.end(), {decimal, static_cast<float>(decimal), -decimal});
+    }
+    for (int precision = 0; precision <= 20; ++precision) {
+        const std::string conversion = "%." + std::to_string(precision) + "f";
+        for (double number : numbers) {
+            if (!std::isfinite(number)) continue;
+            std::array<char, 400> expected;
+            std::snprintf(expected.data(), expected.size(), conversion.c_str(), std::abs(number));
+            const FormatArgument argument = std::abs(number);
             ASSERT_EQ(format_checked(conversion, {&argument, 1}), expected.data()) << conversion << ' ' << number;
         }
     }

@@ -35,6 +35,26 @@ TEST(Run, AFailureChangesNeitherTheResultsNorTheTable) {
     }
 }
 
+// Arrays are checked many values at a time: a value that is no number is found wherever it lies.
+TEST(Run, AnArrayWithAValueThatIsNotFiniteIsRefusedWhereverItLies) {
+    const Workspace workspace;
+    workspace.load_engine("diesel-i4");
+    workspace.calculate({"techspec", "thermal 1"});
+    const std::vector<float> pressures = workspace.get_array("PIN100");
+    const std::string table = workspace.table("dd");
+    for (const std::size_t at : {0UL, 5UL, 15UL, 16UL, 401UL, 703UL, 704UL, 719UL}) {
+        for (const float value : {NAN, INFINITY, -INFINITY}) {
+            std::vector<float> spoilt = pressures;
+            spoilt.at(at) = value;
+            workspace.set_array("PIN100", spoilt);
+            EXPECT_THAT(workspace.refusal("dynamics"), HasSubstr("Недопустимое значение PIN100 = ")) << at;
+        }
+    }
+    EXPECT_EQ(workspace.table("dd"), table);
+    workspace.set_array("PIN100", pressures);
+    workspace.calculate({"dynamics"});
+}
+
 TEST(Run, ATableThatCannotBeWrittenIsAFailure) {
     const Workspace workspace;
     ASSERT_TRUE(make_directory("result/demoAB.res"));

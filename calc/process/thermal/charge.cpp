@@ -56,7 +56,7 @@ Stoichiometry burn(const Fuel& fuel, double excess_air) {
     return out;
 }
 
-Gas mixture_properties(const Mixture& mixture, double burnt, double temperature) {
+Composition mixture_composition(const Mixture& mixture, double burnt) {
     // Mass shares.
     const double fuel = (1 - burnt) / mixture.mass();
     const double spare_air = burnt * fuel * std::max(mixture.excess_air - 1, 0.0) * mixture.stoichiometric_air;
@@ -67,12 +67,21 @@ Gas mixture_properties(const Mixture& mixture, double burnt, double temperature)
     const double air_amount = air / 29.27;
     const double products_amount = products / (mixture.is_petrol ? 28.76 : 28.94);
     const double fuel_amount = fuel / (mixture.is_petrol ? 114 : 190);
+    return {.fuel = fuel,
+            .air_amount = air_amount,
+            .products_amount = products_amount,
+            .constant = universal_gas_constant * (air_amount + products_amount + fuel_amount)};
+}
 
-    const double constant = universal_gas_constant * (air_amount + products_amount + fuel_amount);
-    const double cp = air_heat_capacity(temperature) * air_amount +
-                      products_heat_capacity(mixture.excess_air, temperature) * products_amount +
-                      fuel_vapour_heat_capacity(temperature) * fuel;
-    return {.exponent = cp / (cp - constant), .constant = 1000 * constant};
+Gas mixture_properties(const Mixture& mixture, const Composition& composition, double temperature) {
+    const double cp = air_heat_capacity(temperature) * composition.air_amount +
+                      products_heat_capacity(mixture.excess_air, temperature) * composition.products_amount +
+                      fuel_vapour_heat_capacity(temperature) * composition.fuel;
+    return {.exponent = cp / (cp - composition.constant), .constant = 1000 * composition.constant};
+}
+
+Gas mixture_properties(const Mixture& mixture, double burnt, double temperature) {
+    return mixture_properties(mixture, mixture_composition(mixture, burnt), temperature);
 }
 
 double charge_adiabatic_exponent(double temperature) {

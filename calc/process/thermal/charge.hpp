@@ -53,6 +53,20 @@ struct Gas {
     double density(double pressure, double temperature) const { return pressure / (constant * temperature); }
 };
 
+/// What a mixture is made of, with a share of its mass burnt; it does not depend on the temperature.
+struct Composition {
+    double fuel;             ///< the unburnt fuel's share of the mass
+    double air_amount;       ///< kmol per kg of charge
+    double products_amount;  ///< kmol per kg of charge
+    double constant;         ///< R, kJ/(kg·K)
+};
+
+/// With the share `burnt` (0 to 1) of its mass burnt.
+Composition mixture_composition(const Mixture& mixture, double burnt);
+
+/// The mixture of that composition at a temperature in K.
+Gas mixture_properties(const Mixture& mixture, const Composition& composition, double temperature);
+
 /// The mixture at a temperature in K, with the share `burnt` (0 to 1) of its mass burnt.
 Gas mixture_properties(const Mixture& mixture, double burnt, double temperature);
 

@@ -1,7 +1,9 @@
 #include "calc/process/thermal/cycle.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "calc/process/cylinders.hpp"
@@ -28,6 +30,24 @@ double strain(double from, double to) {
 struct Zone : GasState {
     double cv;         ///< J/(kg·K)
     double cv_change;  ///< in that step
+};
+
+/// A zone's composition, computed again only when its share burnt changes, to the bit.
+class ZoneComposition {
+public:
+    const Composition& at(const Mixture& mixture, double burnt) {
+        if (!is_known_ || std::bit_cast<std::uint64_t>(burnt) != burnt_) {
+            composition_ = mixture_composition(mixture, burnt);
+            burnt_ = std::bit_cast<std::uint64_t>(burnt);
+            is_known_ = true;
+        }
+        return composition_;
+    }
+
+private:
+    bool is_known_ = false;
+    std::uint64_t burnt_ = 0;  ///< the bits of the share burnt
+    Composition composition_{};
 };
 
 /// Through the closed part of the cycle two zones run side by side: the motored one, as if nothing burned, and the
@@ -132,7 +152,8 @@ private:
             throw Failure("Расчет цикла расходится: на угле " + std::to_string(angle) +
                           " град масса или температура заряда падает до нуля; проверьте исходные данные");
         }
-        gas_ = mixture_properties(mixture_, burnt, temperature);
+        ZoneComposition& composition = &zone == &motored_ ? motored_composition_ : fired_composition_;
+        gas_ = mixture_properties(mixture_, composition.at(mixture_, burnt), temperature);
         GasState& state = cycle_.states[angle];
         state.temperature = temperature;
         state.pressure = contents_.mass * gas_.constant * temperature / state.volume;
@@ -190,6 +211,8 @@ private:
     Gas gas_{};  ///< of the zone that was settled last
     Zone motored_{};
     Zone fired_{};
+    ZoneComposition motored_composition_;
+    ZoneComposition fired_composition_;
     double burnt_ = 0;  ///< x, the share of the fuel burnt so far
 };
 

@@ -13,21 +13,29 @@ void thermal(Run& run) {
     const Study study = read_study(run, engine);
 
     bool is_logging = study.is_logged;
-    const auto calculate = [&](int variant, const ThermalInput& in) {
-        const WorkingProcess out = calculate_working_process(in);
+    const auto present = [&](int variant, const ThermalInput& in, const WorkingProcess& out) {
         report_working_process(run.report(), variant, in, out);
         is_logging = is_logging && log_variant(run, study, in, out.performance.indicated_pressure);
-        return out;
     };
 
     // The stored figures are those of the whole engine, whatever a study does to single cylinders.
-    const WorkingProcess base = calculate(base_variant, engine);
+    const WorkingProcess base = calculate_working_process(engine);
+    present(base_variant, engine, base);
     write_working_process(run, base);
 
     write_crank_angles(run);
     Curve pressure = base.cycle.pressure_curve();
     for (int cylinder = 1; cylinder <= engine.cylinders; ++cylinder) {
-        if (study.is_on()) pressure = calculate(cylinder, study.variant(engine, cylinder)).cycle.pressure_curve();
+        if (study.is_on() && study.keeps(engine, cylinder)) {
+            // A cylinder that the study leaves as it is works as the engine does.
+            present(cylinder, engine, base);
+            pressure = base.cycle.pressure_curve();
+        } else if (study.is_on()) {
+            const ThermalInput in = study.variant(engine, cylinder);
+            const WorkingProcess out = calculate_working_process(in);
+            present(cylinder, in, out);
+            pressure = out.cycle.pressure_curve();
+        }
         run.write_array(pressure_id(run.regime(), cylinder), delayed(pressure, firing_angles[cylinder - 1]));
     }
 }

@@ -1,6 +1,8 @@
 #include "calc/process/thermal/study.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <random>
 
@@ -77,6 +79,15 @@ ThermalInput Study::variant(ThermalInput base, int cylinder) const {
     if (!excess_airs.empty()) base.excess_air = excess_airs[cylinder - 1];
     if (misfiring_cylinder == cylinder) base.burn_duration = 0;
     return base;
+}
+
+bool Study::keeps(const ThermalInput& base, int cylinder) const {
+    const auto same = [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
+    const ThermalInput own = variant(base, cylinder);
+    return same(own.compression_ratio, base.compression_ratio) && same(own.excess_air, base.excess_air) &&
+           same(own.burn_duration, base.burn_duration);
 }
 
 Study read_study(Run& run, const ThermalInput& base) {

@@ -18,6 +18,8 @@ struct Study {
 
     /// The engine with the values of one cylinder, counted from 1.
     ThermalInput variant(ThermalInput base, int cylinder) const;
+    /// Whether that variant is the engine itself, to the bit.
+    bool keeps(const ThermalInput& base, int cylinder) const;
 };
 
 /// Draws what is left to chance, and stores what it drew.

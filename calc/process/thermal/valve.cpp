@@ -20,12 +20,19 @@ constexpr struct {
     .outflow = {0.75, 0.82, 0.875, 0.94, 0.975, 0.975, 0.95, 0.905, 0.86, 0.81, 0.75, 0.68, 0.59, 0.59, 0.59},
 };
 
-double flow_coefficient(const FlowCoefficients& table, double lift, double throat) {
-    // The table is level from its last node but one.
-    const double position = std::clamp(40 * lift / throat, 0.0, table.size() - 2.0);
-    const auto node = static_cast<std::size_t>(position);
-    return std::lerp(table[node], table[node + 1], position - node);
-}
+/// The place of a lift among the nodes of the tables, which are level from their last node but one.
+struct TablePosition {
+    std::size_t node;
+    double fraction;  ///< of the way to the next node
+
+    TablePosition(double lift, double throat) {
+        const double position = std::clamp(40 * lift / throat, 0.0, FlowCoefficients{}.size() - 2.0);
+        node = static_cast<std::size_t>(position);
+        fraction = position - node;
+    }
+
+    double of(const FlowCoefficients& table) const { return std::lerp(table[node], table[node + 1], fraction); }
+};
 
 /// Proportions the valve and its cam from the throat; the valve serves the stroke that begins at `stroke_start`.
 Valve design_valve(const ValveGear& gear, const ValveTiming& timing, double throat, double stroke_start) {
@@ -78,10 +85,11 @@ FlowSection flow_section(const Valve& valve, const Seat& seat, double angle) {
     if (angle <= valve.opens) return {};
 
     const double lift = valve.rocker_ratio * follower_lift(valve, radians(angle - valve.opens) / 2);
+    const TablePosition position(lift, valve.throat);
     // The gas passes through the side of a truncated cone between the head and the seat.
     return {.area = mm2_to_m2(pi * lift * seat.cosine * (valve.throat + lift * seat.sine * seat.cosine)),
-            .inflow_coefficient = flow_coefficient(flow_coefficient_table.inflow, lift, valve.throat),
-            .outflow_coefficient = flow_coefficient(flow_coefficient_table.outflow, lift, valve.throat)};
+            .inflow_coefficient = position.of(flow_coefficient_table.inflow),
+            .outflow_coefficient = position.of(flow_coefficient_table.outflow)};
 }
 
 }  // namespace

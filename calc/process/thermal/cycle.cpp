@@ -62,6 +62,13 @@ public:
           fresh_gas_(mixture_properties(mixture_, 0, in.intake_temperature)),
           exchange_(in, mixture_),
           wall_heat_(in),
+          closed_velocity_(closed_gas_velocity * in.piston_speed()),
+          exchange_velocity_(exchange_gas_velocity * in.piston_speed()),
+          intake_pressure_(mpa_to_pa(in.intake_pressure)),
+          burn_start_(in.burn_start()),
+          intake_closing_(static_cast<int>(in.intake_valve.closes)),
+          ignition_(360 - static_cast<int>(in.burn_advance)),
+          exhaust_opening_(static_cast<int>(in.exhaust_valve.opens)),
           cycle_(cycle) {
         for (int angle = 0; GasState & state : cycle_.states) {
             state.volume = in.clearance_volume() * relative_volume(angle++, in.rod_ratio, in.compression_ratio);
@@ -94,10 +101,10 @@ private:
         const GasState before = motored_;
         step_motored(angle);
         if (angle == intake_end) note_intake_end();
-        if (angle == static_cast<int>(in_.intake_valve.closes)) note_trapped_charge();
-        if (angle == 360 - static_cast<int>(in_.burn_advance)) ignite(before);
-        if (angle > in_.burn_start() && angle <= in_.exhaust_valve.opens) step_fired(angle, before.pressure);
-        if (angle == static_cast<int>(in_.exhaust_valve.opens)) open_exhaust();
+        if (angle == intake_closing_) note_trapped_charge();
+        if (angle == ignition_) ignite(before);
+        if (angle > burn_start_ && angle <= in_.exhaust_valve.opens) step_fired(angle, before.pressure);
+        if (angle == exhaust_opening_) open_exhaust();
     }
 
     /// The first law for the open cylinder, solved for the new temperature.
@@ -107,12 +114,12 @@ private:
         const double mass = contents_.mass;
         const double volume = cycle_.states[angle].volume;
         const bool is_closed = angle > in_.intake_valve.closes && angle <= in_.exhaust_valve.opens;
-        const double velocity = (is_closed ? closed_gas_velocity : exchange_gas_velocity) * in_.piston_speed();
+        const double velocity = is_closed ? closed_velocity_ : exchange_velocity_;
 
         double energy = motored_.cv * mass * motored_.temperature + wall_heat_(motored_, volume, velocity);
         double capacity = (mass + flows.net()) * motored_.cv + mass * motored_.cv_change;
         const double cp = motored_.cv * gas_.exponent;
-        if (motored_.pressure < mpa_to_pa(in_.intake_pressure)) {
+        if (motored_.pressure < intake_pressure_) {
             energy += (fresh_gas_.cp() * in_.intake_temperature + square(flows.intake_velocity) / 2) * flows.intake;
             capacity += mass * gas_.constant * (1 - motored_.volume / volume) + cp * flows.exhaust;
         } else {
@@ -201,6 +208,12 @@ private:
     const Gas fresh_gas_;
     const GasExchange exchange_;
     const WallHeat wall_heat_;
+    const double closed_velocity_;    ///< of the motored gas, m/s, with both valves closed
+    const double exchange_velocity_;  ///< with a valve open
+    const double intake_pressure_;    ///< Pa
+    const double burn_start_;         ///< crank angle, degrees
+    /// The whole degrees at which the intake closes, the fired zone starts and the exhaust opens.
+    const int intake_closing_, ignition_, exhaust_opening_;
 
     /// x of each degree of the heat release, from the first one.
     std::vector<double> burnt_shares_;

@@ -64,8 +64,32 @@ struct Composition {
 /// With the share `burnt` (0 to 1) of its mass burnt.
 Composition mixture_composition(const Mixture& mixture, double burnt);
 
+inline constexpr double universal_gas_constant = 8.3142;  // kJ/(kmol·K)
+
+/// The molar isobaric heat capacities, kJ/(kmol·K), at a temperature `t` in K.
+inline double air_heat_capacity(double t) {
+    return -3.35641e-07 * t * t + 0.00311611 * t + 19.9328 + universal_gas_constant;
+}
+
+inline double products_heat_capacity(double excess_air, double t) {
+    if (excess_air >= 1) return -6.44102e-07 * t * t + 0.00508537 * t + 20.8451 + universal_gas_constant;
+    // An α entered as 0.85 is stored as 0.85F, and belongs to the lowest band.
+    if (excess_air > 0.85F) return -5.92051e-07 * t * t + 0.00480686 * t + 20.7768 + universal_gas_constant;
+    return -5.15897e-07 * t * t + 0.00443593 * t + 20.7089 + universal_gas_constant;
+}
+
+/// Per unit of mass, kJ/(kg·K).
+inline double fuel_vapour_heat_capacity(double t) {
+    return 0.21 + 0.00419 * t - 1.34e-06 * t * t;
+}
+
 /// The mixture of that composition at a temperature in K.
-Gas mixture_properties(const Mixture& mixture, const Composition& composition, double temperature);
+inline Gas mixture_properties(const Mixture& mixture, const Composition& composition, double temperature) {
+    const double cp = air_heat_capacity(temperature) * composition.air_amount +
+                      products_heat_capacity(mixture.excess_air, temperature) * composition.products_amount +
+                      fuel_vapour_heat_capacity(temperature) * composition.fuel;
+    return {.exponent = cp / (cp - composition.constant), .constant = 1000 * composition.constant};
+}
 
 /// The mixture at a temperature in K, with the share `burnt` (0 to 1) of its mass burnt.
 Gas mixture_properties(const Mixture& mixture, double burnt, double temperature);

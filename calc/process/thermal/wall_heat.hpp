@@ -1,6 +1,8 @@
 // Heat exchange between the gas and the walls, by Woschni's correlation.
 #pragma once
 
+#include <cmath>
+
 #include "calc/process/thermal/cycle.hpp"
 
 namespace enginecalc::process {
@@ -29,5 +31,16 @@ private:
     double head_area_;
     double seconds_per_degree_;
 };
+
+inline double WallHeat::operator()(const GasState& gas, double volume, double gas_velocity) const {
+    // α_w, W/(m²·K).
+    const double transfer =
+        819.5 * std::pow(pa_to_mpa(gas.pressure) * gas_velocity, 0.8) * bore_factor_ * std::pow(gas.temperature, -0.53);
+    const double liner_area = 4 * (volume - clearance_volume_) / bore_;
+    return transfer * seconds_per_degree_ *
+           ((in_.liner_temperature - gas.temperature) * liner_area +
+            (in_.head_temperature - gas.temperature) * head_area_ +
+            (in_.piston_temperature - gas.temperature) * piston_area_);
+}
 
 }  // namespace enginecalc::process

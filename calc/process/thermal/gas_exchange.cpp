@@ -50,28 +50,6 @@ GasExchange::GasExchange(const ThermalInput& in, const Mixture& mixture)
     for (FlowSection& section : intake_sections_) section.area *= intake_area_allowance;
 }
 
-ValveFlows GasExchange::step(int angle, const Reservoir& cylinder, double exponent, Contents& contents) const {
-    ValveFlows flows{};
-    if (const FlowSection& valve = exhaust_sections_[angle]; valve.area > 0) {
-        flows.exhaust = exhaust_flow(valve, cylinder, exponent);
-        contents.fresh -= contents.fresh / contents.mass * flows.exhaust;
-    }
-    if (const FlowSection& valve = intake_sections_[angle]; valve.area > 0) {
-        const bool is_fresh = intake_pipe_.pressure >= cylinder.pressure && contents.pushed_back <= 0;
-        flows.intake = intake_flow(valve, cylinder, is_fresh ? fresh_exponent_ : exponent);
-        flows.intake_velocity = flows.intake / (seconds_per_degree_ * intake_pipe_.density * valve.area);
-        if (is_fresh) {
-            contents.fresh += flows.intake;
-        } else {
-            // The cylinder's own gas, on its way into the pipe or back.
-            contents.pushed_back -= flows.intake;
-            contents.fresh = std::max(contents.fresh * (1 + flows.intake / contents.mass), 0.0);
-        }
-    }
-    contents.mass += flows.net();
-    return flows;
-}
-
 double GasExchange::exhaust_flow(const FlowSection& valve, const Reservoir& cylinder, double exponent) const {
     const double time_area = valve.area * seconds_per_degree_;
     if (cylinder.pressure < exhaust_pipe_.pressure) {

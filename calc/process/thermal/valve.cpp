@@ -78,18 +78,22 @@ struct Seat {
         : sine(std::sin(radians(valve.seat_angle))), cosine(std::cos(radians(valve.seat_angle))) {}
 };
 
-FlowSection flow_section(const Valve& valve, const Seat& seat, double angle) {
-    // The open period may reach across either end of the cycle.
-    if (angle <= valve.opens) angle += cycle_degrees;
-    if (angle >= valve.closes) angle -= cycle_degrees;
-    if (angle <= valve.opens) return {};
-
+/// At an angle within the open period.
+FlowSection open_flow_section(const Valve& valve, const Seat& seat, double angle) {
     const double lift = valve.rocker_ratio * follower_lift(valve, radians(angle - valve.opens) / 2);
     const TablePosition position(lift, valve.throat);
     // The gas passes through the side of a truncated cone between the head and the seat.
     return {.area = mm2_to_m2(pi * lift * seat.cosine * (valve.throat + lift * seat.sine * seat.cosine)),
             .inflow_coefficient = position.of(flow_coefficient_table.inflow),
             .outflow_coefficient = position.of(flow_coefficient_table.outflow)};
+}
+
+FlowSection flow_section(const Valve& valve, const Seat& seat, double angle) {
+    // The open period may reach across either end of the cycle.
+    if (angle <= valve.opens) angle += cycle_degrees;
+    if (angle >= valve.closes) angle -= cycle_degrees;
+    if (angle <= valve.opens) return {};
+    return open_flow_section(valve, seat, angle);
 }
 
 }  // namespace

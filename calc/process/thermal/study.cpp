@@ -85,6 +85,7 @@ bool Study::keeps(const ThermalInput& base, int cylinder) const {
     const auto same = [](double a, double b) {
         return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
     };
+    // A variant differs from the engine in these values alone.
     const ThermalInput own = variant(base, cylinder);
     return same(own.compression_ratio, base.compression_ratio) && same(own.excess_air, base.excess_air) &&
            same(own.burn_duration, base.burn_duration);

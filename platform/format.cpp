@@ -25,19 +25,9 @@ bool rounds_to_zero(std::string_view printed) {
     return mantissa.find_first_of("123456789") == mantissa.npos;
 }
 
-/// A conversion of a number, such as "%-8.3f", taken apart.
-struct NumberConversion {
-    bool left = false;  ///< flag "-"
-    bool plus = false;
-    bool space = false;
-    bool zeros = false;
-    std::size_t width = 0;
-    std::optional<int> precision;
-    char type = 'f';
-};
+}  // namespace
 
-/// Nothing for what printf does not define, or is too wide to be worth the trouble.
-std::optional<NumberConversion> parsed(std::string_view conversion) {
+std::optional<NumberConversion> number_conversion(std::string_view conversion) {
     constexpr std::size_t widest = 100;
     NumberConversion parsed{.type = conversion.back()};
     conversion = conversion.substr(1, conversion.size() - 2);
@@ -66,6 +56,8 @@ std::optional<NumberConversion> parsed(std::string_view conversion) {
     }
     return parsed;
 }
+
+namespace {
 
 /// A finite number with `decimals` decimals, correctly rounded with ties to even as printf rounds it; null where its
 /// digits would not fit 64 bits. Exact: the number is m·2^e, so the number times 10^decimals is the whole number
@@ -154,7 +146,18 @@ bool append_number(std::string& text, const NumberConversion& conversion, double
     return true;
 }
 
-void append_converted(std::string& text, std::string_view conversion, const FormatArgument& argument) {
+}  // namespace
+
+std::size_t conversion_end(std::string_view pattern, std::size_t start) {
+    const auto ends = [](char c) { return c == 'f' || c == 'e' || c == 'g' || c == 'd' || c == 's' || c == '%'; };
+    for (std::size_t at = start + 1; at < pattern.size(); ++at) {
+        if (ends(pattern[at])) return at + 1;
+    }
+    return pattern.npos;
+}
+
+void append_converted(std::string& text, std::string_view conversion, const std::optional<NumberConversion>& fast,
+                      const FormatArgument& argument) {
     if (const auto* string = std::get_if<std::string_view>(&argument)) {
         if (conversion == "%s") {
             text += *string;
@@ -165,7 +168,6 @@ void append_converted(std::string& text, std::string_view conversion, const Form
     }
     double number = std::get<double>(argument);
     // Every figure of every table and every identifier of a family is printed here, straight into the text.
-    const auto fast = parsed(conversion);
     if (conversion.back() == 'd') {
         // Cut to a whole long long, -0.5 is 0: no sign to drop.
         if (fast && append_number(text, *fast, number)) return;
@@ -186,17 +188,6 @@ void append_converted(std::string& text, std::string_view conversion, const Form
     }
 }
 
-/// Just after the conversion that begins at `start`; npos if it does not end.
-std::size_t conversion_end(std::string_view pattern, std::size_t start) {
-    const auto ends = [](char c) { return c == 'f' || c == 'e' || c == 'g' || c == 'd' || c == 's' || c == '%'; };
-    for (std::size_t at = start + 1; at < pattern.size(); ++at) {
-        if (ends(pattern[at])) return at + 1;
-    }
-    return pattern.npos;
-}
-
-}  // namespace
-
 void append_format_checked(std::string& text, std::string_view pattern, std::span<const FormatArgument> arguments) {
     auto argument = arguments.begin();
     for (auto start = pattern.find('%'); start != pattern.npos; start = pattern.find('%')) {
@@ -206,7 +197,9 @@ void append_format_checked(std::string& text, std::string_view pattern, std::spa
         if (pattern[end - 1] == '%') {
             text += '%';
         } else {
-            append_converted(text, pattern.substr(start, end - start), *argument++);
+            const std::string_view conversion = pattern.substr(start, end - start);
+            const bool number = std::holds_alternative<double>(*argument);
+            append_converted(text, conversion, number ? number_conversion(conversion) : std::nullopt, *argument++);
         }
         pattern.remove_prefix(end);
     }

@@ -1,6 +1,7 @@
 // printf-style formatting into the code page, checked while compiling.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <type_traits>
 #include <variant>
@@ -41,6 +42,28 @@ FormatArgument format_argument(const T& value) {
         return std::string_view(value);
     }
 }
+
+/// A conversion of a number, such as "%-8.3f", taken apart.
+struct NumberConversion {
+    bool left = false;  ///< flag "-"
+    bool plus = false;
+    bool space = false;
+    bool zeros = false;
+    std::size_t width = 0;
+    std::optional<int> precision;
+    char type = 'f';
+};
+
+/// Nothing for what printf does not define, or is too wide to be worth the trouble.
+std::optional<NumberConversion> number_conversion(std::string_view conversion);
+
+/// Just after the conversion that begins with the '%' at `start`; npos if it does not end.
+std::size_t conversion_end(std::string_view pattern, std::size_t start);
+
+/// One argument as `append_format_checked` prints it through `conversion` (not "%%"), which `number` holds taken apart
+/// where it is a number's: a row of a table takes its conversions apart once for all its figures.
+void append_converted(std::string& text, std::string_view conversion, const std::optional<NumberConversion>& number,
+                      const FormatArgument& argument);
 
 /// What `format` does after its checks.
 std::string format_checked(std::string_view pattern, std::span<const FormatArgument> arguments);

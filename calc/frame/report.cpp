@@ -1,6 +1,8 @@
 #include "calc/frame/report.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
 #include <optional>
 
@@ -116,9 +118,21 @@ std::size_t cell_count(std::string_view pattern) {
 
 void Report::append_cell(std::string_view pattern, std::span<const FormatArgument> arguments,
                          std::optional<int> width) {
-    // Most figures fit their cells as they are printed; only those that do not are printed again to fit.
     const std::size_t start = text_.size();
     append_format_checked(text_, pattern, arguments);
+    fit_cell(pattern, arguments, start, width);
+}
+
+void Report::append_cell(const ParsedRow& row, const ParsedRow::Cell& cell, std::span<const FormatArgument> arguments,
+                         std::optional<int> width) {
+    const std::size_t start = text_.size();
+    row.append(text_, cell, arguments);
+    fit_cell(row.pattern(cell), arguments, start, width);
+}
+
+void Report::fit_cell(std::string_view pattern, std::span<const FormatArgument> arguments, std::size_t start,
+                      std::optional<int> width) {
+    // Most figures fit their cells as they are printed; only those that do not are printed again to fit.
     if (!width) return;
     const auto printed = static_cast<std::ptrdiff_t>(text_.size() - start);
     if (printed < *width) {
@@ -146,6 +160,107 @@ void Report::append_row(std::string_view pattern, std::span<const FormatArgument
         arguments = arguments.subspan(count);
         text_ += U'│'_cp;
     }
+}
+
+/// The same for a pattern taken apart.
+void Report::append_row(const ParsedRow& row, std::span<const FormatArgument> arguments) {
+    const bool spans = row.cells != columns_.size();
+    const std::size_t start = text_.size();
+    text_ += U'│'_cp;
+    for (std::size_t at = 0; at < row.cells; ++at) {
+        const ParsedRow::Cell& cell = row.cell_at[at];
+        std::optional<int> width;
+        if (!spans) width = columns_[at];
+        if (spans && at + 1 == row.cells) width = line_width(columns_) - static_cast<int>(text_.size() - start) - 1;
+        append_cell(row, cell, arguments.first(cell.arguments), width);
+        arguments = arguments.subspan(cell.arguments);
+        text_ += U'│'_cp;
+    }
+}
+
+bool Report::ParsedRow::parse() {
+    const std::string_view row = pattern();
+    const std::size_t count = cell_count(row);
+    if (count == 0 || count > most_cells) return false;
+    std::size_t conversions = 0;
+    for (std::size_t at = 0, left = 0, right; at < count; ++at, left = right) {
+        right = row.find(U'│'_cp, left + 1);
+        const std::string_view cell_pattern = row.substr(left + 1, right - left - 1);
+        Cell& parsed_cell = cell_at[at];
+        parsed_cell.begin = static_cast<std::uint8_t>(left + 1);
+        parsed_cell.end = static_cast<std::uint8_t>(right);
+        parsed_cell.first = static_cast<std::uint8_t>(conversions);
+        parsed_cell.arguments = static_cast<std::uint8_t>(conversion_count(cell_pattern));
+        // As append_format_checked finds them.
+        for (std::size_t start = cell_pattern.find('%'); start != cell_pattern.npos;
+             start = cell_pattern.find('%', start)) {
+            const std::size_t end = conversion_end(cell_pattern, start);
+            if (end == cell_pattern.npos) break;
+            if (conversions == most_conversions) return false;
+            Conversion& found = conversion_at[conversions++];
+            found.begin = static_cast<std::uint8_t>(parsed_cell.begin + start);
+            found.end = static_cast<std::uint8_t>(parsed_cell.begin + end);
+            found.number = number_conversion(cell_pattern.substr(start, end - start));
+            start = end;
+        }
+        parsed_cell.count = static_cast<std::uint8_t>(conversions - parsed_cell.first);
+    }
+    cells = static_cast<std::uint8_t>(count);
+    return true;
+}
+
+/// What append_format_checked appends for the cell's pattern.
+void Report::ParsedRow::append(std::string& text, const Cell& of, std::span<const FormatArgument> arguments) const {
+    const std::string_view row = pattern();
+    auto argument = arguments.begin();
+    std::size_t at = of.begin;
+    for (const Conversion& next : std::span(conversion_at).subspan(of.first, of.count)) {
+        text += row.substr(at, next.begin - at);
+        if (row[next.end - 1] == '%') {
+            text += '%';
+        } else {
+            append_converted(text, row.substr(next.begin, next.end - next.begin), next.number, *argument++);
+        }
+        at = next.end;
+    }
+    text += row.substr(at, of.end - at);
+}
+
+const Report::ParsedRow* Report::parsed_row(std::string_view pattern) {
+    if (pattern.size() > ParsedRow::most_bytes) return nullptr;
+    // A pattern is looked for where it lay, which costs nothing to compare, and then known by its text.
+    const auto there = [&](const ParsedRow& row) {
+        return row.seen_at == pattern.data() && row.size == pattern.size();
+    };
+    std::size_t found = last_row_;
+    if (found >= rows_.size() || !there(rows_[found])) {
+        found = 0;
+        while (found < rows_.size() && !there(rows_[found])) ++found;
+    }
+    if (found < rows_.size() && std::memcmp(rows_[found].bytes.data(), pattern.data(), pattern.size()) == 0) {
+        ParsedRow& row = rows_[found];
+        last_row_ = found;
+        if (row.state == ParsedRow::seen) row.state = row.parse() ? ParsedRow::parsed : ParsedRow::refused;
+        return row.state == ParsedRow::parsed ? &row : nullptr;
+    }
+    // Seen for the first time, in place of another pattern that lay there or of the one seen longest ago: taken apart
+    // if it comes again.
+    if (found == rows_.size()) {
+        if (rows_.empty()) rows_.reserve(most_rows);
+        if (rows_.size() < most_rows) {
+            rows_.emplace_back();
+        } else {
+            found = next_row_;
+            next_row_ = (next_row_ + 1) % most_rows;
+        }
+    }
+    ParsedRow& row = rows_[found];
+    row.seen_at = pattern.data();
+    row.size = static_cast<std::uint8_t>(pattern.size());
+    std::memcpy(row.bytes.data(), pattern.data(), pattern.size());
+    row.state = ParsedRow::seen;
+    last_row_ = found;
+    return nullptr;
 }
 
 void Report::open_table(const Format<>& title_line, const Columns& columns) {
@@ -182,7 +297,11 @@ void Report::add_line(std::string_view pattern, std::span<const FormatArgument> 
                       to_utf8_with_signs(format_checked(pattern, arguments)));
     }
     // A row of a table is formatted cell by cell, so the line as a whole is never wanted there.
-    if (const std::size_t cells = columns_.empty() ? 0 : cell_count(pattern); cells != 0) {
+    if (columns_.empty()) {
+        append_format_checked(text_, pattern, arguments);
+    } else if (const ParsedRow* row = parsed_row(pattern)) {
+        append_row(*row, arguments);
+    } else if (const std::size_t cells = cell_count(pattern); cells != 0) {
         append_row(pattern, arguments, cells);
     } else {
         append_format_checked(text_, pattern, arguments);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <vector>
@@ -49,14 +51,64 @@ public:
     const std::string& text() const { return text_; }
 
 private:
+    /// A row's pattern taken apart into its cells and their conversions, for the rows of the same pattern after it.
+    struct ParsedRow {
+        static constexpr std::size_t most_bytes = 128;
+        static constexpr std::size_t most_cells = 16;
+        static constexpr std::size_t most_conversions = 24;
+        /// Bytes `begin` to `end` of the pattern.
+        struct Conversion {
+            std::uint8_t begin = 0;
+            std::uint8_t end = 0;
+            std::optional<NumberConversion> number;
+        };
+        /// Bytes `begin` to `end` of the pattern, with conversions `first` to `first + count`.
+        struct Cell {
+            std::uint8_t begin = 0;
+            std::uint8_t end = 0;
+            std::uint8_t first = 0;
+            std::uint8_t count = 0;
+            std::uint8_t arguments = 0;
+        };
+
+        /// False where the pattern is no row or has more cells or conversions than there is room for.
+        bool parse();
+        std::string_view pattern() const { return {bytes.data(), size}; }
+        std::string_view pattern(const Cell& cell) const { return pattern().substr(cell.begin, cell.end - cell.begin); }
+        void append(std::string& text, const Cell& cell, std::span<const FormatArgument> arguments) const;
+
+        const char* seen_at = nullptr;  ///< where the pattern lay when it was last seen
+        std::array<char, most_bytes> bytes;
+        std::uint8_t size = 0;
+        /// Taken apart, seen only once, or not worth taking apart.
+        enum State : std::uint8_t { parsed, seen, refused } state = seen;
+        std::uint8_t cells = 0;
+        std::array<Cell, most_cells> cell_at;
+        std::array<Conversion, most_conversions> conversion_at;
+    };
+
     void add_line(std::string_view pattern, std::span<const FormatArgument> arguments);
+    /// Null for a pattern seen for the first time, or one that is not worth taking apart.
+    const ParsedRow* parsed_row(std::string_view pattern);
     void append_row(std::string_view pattern, std::span<const FormatArgument> arguments, std::size_t cells);
+    void append_row(const ParsedRow& row, std::span<const FormatArgument> arguments);
     /// At `width` if there is one, else as it is printed.
     void append_cell(std::string_view pattern, std::span<const FormatArgument> arguments, std::optional<int> width);
+    /// The same for a cell taken apart.
+    void append_cell(const ParsedRow& row, const ParsedRow::Cell& cell, std::span<const FormatArgument> arguments,
+                     std::optional<int> width);
+    /// Where `printed` bytes were just appended at `start` for the cell: padded, or fitted again from its pattern.
+    void fit_cell(std::string_view pattern, std::span<const FormatArgument> arguments, std::size_t start,
+                  std::optional<int> width);
     void add_rule(std::string_view ends, const Columns& below);
 
     std::string text_;
     Columns columns_;  ///< those that are open
+    /// The patterns of the latest rows, taken apart from their second row on; reused in turn.
+    std::vector<ParsedRow> rows_;
+    std::size_t last_row_ = 0;  ///< the latest row's, looked at first
+    std::size_t next_row_ = 0;  ///< the one to reuse for a new pattern
+    static constexpr std::size_t most_rows = 8;
 };
 
 }  // namespace enginecalc

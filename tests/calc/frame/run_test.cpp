@@ -1,4 +1,5 @@
 #include <cmath>
+#include <ranges>
 
 #include "calc/frame/catalogue.hpp"
 #include "calc/frame/report.hpp"
@@ -158,6 +159,49 @@ TEST(Report, RowsKeepTheWidthOfTheirColumns) {
               "│ d    │ 0.5     │\r\n"
               "│ Всего 2        │\r\n"
               "└──────┴─────────┘\r\n");
+}
+
+std::vector<std::string> lines_of(const Report& report) {
+    std::vector<std::string> lines;
+    for (const auto line : std::views::split(to_utf8(report.text()), std::string_view("\r\n"))) {
+        lines.emplace_back(line.begin(), line.end());
+    }
+    return lines;
+}
+
+// A row's pattern is taken apart when it comes again; those rows must read as the first one does, which finds every
+// conversion and fits every cell on its own.
+TEST(Report, RowsOfAPatternThatComesAgainAreFormattedAsTheFirst) {
+    struct Case {
+        Format<double, double, double> pattern;
+        std::array<double, 3> figures;
+    };
+    const Case cases[] = {
+        {"│ %3d │ %8.6f │ %d │", {359, 0.1234565, -0.9}},
+        {"│ %3d │ %8.6f │ %d │", {-1e20, -0.0000004, 123456789}},        // too wide: a whole number stays whole
+        {"│%5.2f│%-6.3f│%+4.0f│", {0.125, -0.0004, -0.5}},               // ties to even, a zero without its sign
+        {"│%6.2f│ %5.3e │ %.3g%% │", {-123456.46, -0.00012345, 1e-20}},  // gives up decimals where it does not fit
+        {"│ %4.1f │ %08.3f │ % .2g │", {1e30, -2.5, -0.0}},
+        {"│ Всего %d и %.1f из %g │", {2, 2.25, 1e30}},  // across the columns
+    };
+    for (const auto& [pattern, figures] : cases) {
+        const auto [a, b, c] = figures;
+        const auto table = [&, &pattern = pattern](int rows) {
+            Report report;
+            report.open_table("│ Итог │", {6, 10, 5});
+            for (int row = 0; row < rows; ++row) report.line(pattern, a, b, c);
+            report.line(pattern, -c, a, b);
+            report.line("│ %s │ %-3s │ %5s │", "а"_cp, "бв"_cp, "где"_cp);
+            report.line("│ %s │ %-3s │ %5s │", "ж"_cp, "зий"_cp, "клмнопрс"_cp);
+            return lines_of(report);
+        };
+        const std::vector<std::string> once = table(1);
+        const std::vector<std::string> thrice = table(3);
+        ASSERT_EQ(thrice.size(), once.size() + 2);
+        for (const std::size_t row : {3, 4, 5}) EXPECT_EQ(thrice[row], once[3]) << pattern.view();
+        EXPECT_EQ(std::vector(thrice.begin() + 6, thrice.end()), std::vector(once.begin() + 4, once.end()))
+            << pattern.view();
+    }
 }
 
 TEST(Report, NamesTheRowOfANumberThatIsNotFinite) {

@@ -74,9 +74,12 @@ char* fixed(double number, int decimals, char* out) {
     const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t{1} << fraction_bits);
     const int exponent = (biased == 0 ? 1 : biased) - 1023 - fraction_bits;
 
-    std::uint64_t scale = 1;
-    for (int k = 0; k < decimals; ++k) scale *= 10;
-    const Wide scaled = Wide{mantissa} * scale;
+    static constexpr auto powers_of_ten = [] {
+        std::array<std::uint64_t, most_decimals + 1> powers{1};
+        for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = 10 * powers[k - 1];
+        return powers;
+    }();
+    const Wide scaled = Wide{mantissa} * powers_of_ten[static_cast<std::size_t>(decimals)];
     Wide rounded = 0;
     if (exponent >= 0) {
         if (exponent >= 64 || scaled >> (64 - exponent) != 0) return nullptr;
@@ -89,20 +92,21 @@ char* fixed(double number, int decimals, char* out) {
     }
     if (rounded >> 64 != 0) return nullptr;
 
-    // At least one digit before the point.
+    // At least one digit before the point: the digits with zeros before them where there are fewer than decimals.
     std::array<char, 24> digits;
     const auto count = static_cast<std::size_t>(
         std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::uint64_t>(rounded)).ptr -
         digits.data());
     const auto places = static_cast<std::size_t>(decimals);
-    const std::size_t zeros = count > places ? 0 : places + 1 - count;
-    const auto digit = [&](std::size_t at) { return at < zeros ? '0' : digits[at - zeros]; };
-    const std::size_t whole = zeros + count - places;
-    for (std::size_t at = 0; at < whole; ++at) *out++ = digit(at);
+    if (count > places) {
+        out = std::copy_n(digits.data(), count - places, out);
+    } else {
+        *out++ = '0';
+    }
     if (places == 0) return out;
     *out++ = '.';
-    for (std::size_t at = whole; at < whole + places; ++at) *out++ = digit(at);
-    return out;
+    if (count < places) out = std::fill_n(out, places - count, '0');
+    return std::copy_n(digits.data() + (count > places ? count - places : 0), std::min(count, places), out);
 }
 
 /// A number as printf prints it, several times faster: `std::to_chars` gives the digits that printf gives, and the
@@ -133,16 +137,17 @@ bool append_number(std::string& text, const NumberConversion& conversion, double
         sign = "-";
         digits.remove_prefix(1);
     }
+    // Put together here and appended at once.
+    std::array<char, 512> laid_out;  // a width of at most 100 and 309 digits
     const std::size_t length = sign.size() + digits.size();
     const std::size_t padding = conversion.width > length ? conversion.width - length : 0;
-    const std::size_t start = text.size();
-    text.resize(start + padding + length);
-    char* out = text.data() + start;
+    char* out = laid_out.data();
     if (!conversion.left && !conversion.zeros) out = std::fill_n(out, padding, ' ');
-    out = std::ranges::copy(sign, out).out;
+    out = std::copy_n(sign.data(), sign.size(), out);
     if (!conversion.left && conversion.zeros) out = std::fill_n(out, padding, '0');
-    out = std::ranges::copy(digits, out).out;
-    if (conversion.left) std::fill_n(out, padding, ' ');
+    out = std::copy_n(digits.data(), digits.size(), out);
+    if (conversion.left) out = std::fill_n(out, padding, ' ');
+    text.append(laid_out.data(), static_cast<std::size_t>(out - laid_out.data()));
     return true;
 }
 

@@ -215,7 +215,7 @@ void Report::ParsedRow::append(std::string& text, const Cell& of, std::span<cons
     auto argument = arguments.begin();
     std::size_t at = of.begin;
     for (const Conversion& next : std::span(conversion_at).subspan(of.first, of.count)) {
-        text += row.substr(at, next.begin - at);
+        text.append(bytes.data() + at, next.begin - at);
         if (row[next.end - 1] == '%') {
             text += '%';
         } else {
@@ -223,7 +223,7 @@ void Report::ParsedRow::append(std::string& text, const Cell& of, std::span<cons
         }
         at = next.end;
     }
-    text += row.substr(at, of.end - at);
+    text.append(bytes.data() + at, of.end - at);
 }
 
 const Report::ParsedRow* Report::parsed_row(std::string_view pattern) {

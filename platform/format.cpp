@@ -6,17 +6,38 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <utility>
 
 namespace enginecalc {
 namespace {
 
+/// `count` bytes from `from` at `out`, in one move of `most` bytes where they are no more: both have room for `most`
+/// bytes after them. Most pieces of a figure are that short, and a call to copy them would cost more than they do.
+template <std::size_t most>
+char* copy_short(const char* from, std::size_t count, char* out) {
+    if (count <= most) {
+        std::memcpy(out, from, most);
+    } else {
+        std::memcpy(out, from, count);
+    }
+    return out + count;
+}
+
 template <class T>
 void append_printed(std::string& text, const std::string& conversion, T value) {
     std::array<char, 400> printed;  // the largest double has 309 digits
     const int length = std::snprintf(printed.data(), printed.size(), conversion.c_str(), value);
     text.append(printed.data(), std::min<std::size_t>(length, printed.size() - 1));
+}
+
+/// At `out`, which has room for `most_number_bytes`.
+char* printed_at(char* out, const std::string& conversion, double value) {
+    constexpr std::size_t room = 400;  // the largest double has 309 digits
+    static_assert(room <= most_number_bytes);
+    const int length = std::snprintf(out, room, conversion.c_str(), value);
+    return out + std::min<std::size_t>(length, room - 1);
 }
 
 /// Whether a printed number shows no digit but 0, as "-0.000" does; an exponent does not count.
@@ -93,32 +114,32 @@ char* fixed(double number, int decimals, char* out) {
     if (rounded >> 64 != 0) return nullptr;
 
     // At least one digit before the point: the digits with zeros before them where there are fewer than decimals.
-    std::array<char, 24> digits;
+    std::array<char, 48> digits;  // and room to copy 24 at a time
     const auto count = static_cast<std::size_t>(
         std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::uint64_t>(rounded)).ptr -
         digits.data());
     const auto places = static_cast<std::size_t>(decimals);
     if (count > places) {
-        out = std::copy_n(digits.data(), count - places, out);
+        out = copy_short<24>(digits.data(), count - places, out);
     } else {
         *out++ = '0';
     }
     if (places == 0) return out;
     *out++ = '.';
     if (count < places) out = std::fill_n(out, places - count, '0');
-    return std::copy_n(digits.data() + (count > places ? count - places : 0), std::min(count, places), out);
+    return copy_short<24>(digits.data() + (count > places ? count - places : 0), std::min(count, places), out);
 }
 
 /// A number as printf prints it, several times faster: `std::to_chars` gives the digits that printf gives, and the
-/// flags and the width are applied here. False, and nothing appended, where printf itself has to do it.
-bool append_number(std::string& text, const NumberConversion& conversion, double number) {
+/// flags and the width are applied here. Null, and nothing written, where printf itself has to do it.
+char* number_at(char* out, const NumberConversion& conversion, double number) {
     std::array<char, 400> printed;  // the largest double has 309 digits
     std::to_chars_result result{};
     if (conversion.type == 'd') {
-        if (!(std::abs(number) < 1e18) || conversion.precision) return false;
+        if (!(std::abs(number) < 1e18) || conversion.precision) return nullptr;
         result = std::to_chars(printed.data(), printed.data() + printed.size(), static_cast<long long>(number));
     } else if (!std::isfinite(number)) {
-        return false;
+        return nullptr;
     } else if (char* end =
                    conversion.type == 'f' ? fixed(number, conversion.precision.value_or(6), printed.data()) : nullptr) {
         result.ptr = end;
@@ -129,7 +150,7 @@ bool append_number(std::string& text, const NumberConversion& conversion, double
         result = std::to_chars(printed.data(), printed.data() + printed.size(), number, format,
                                conversion.precision.value_or(6));
     }
-    if (result.ec != std::errc()) return false;
+    if (result.ec != std::errc()) return nullptr;
 
     std::string_view digits(printed.data(), result.ptr);
     std::string_view sign = conversion.plus ? "+" : conversion.space ? " " : "";
@@ -137,18 +158,14 @@ bool append_number(std::string& text, const NumberConversion& conversion, double
         sign = "-";
         digits.remove_prefix(1);
     }
-    // Put together here and appended at once.
-    std::array<char, 512> laid_out;  // a width of at most 100 and 309 digits
     const std::size_t length = sign.size() + digits.size();
     const std::size_t padding = conversion.width > length ? conversion.width - length : 0;
-    char* out = laid_out.data();
     if (!conversion.left && !conversion.zeros) out = std::fill_n(out, padding, ' ');
-    out = std::copy_n(sign.data(), sign.size(), out);
+    if (!sign.empty()) *out++ = sign.front();
     if (!conversion.left && conversion.zeros) out = std::fill_n(out, padding, '0');
-    out = std::copy_n(digits.data(), digits.size(), out);
+    out = copy_short<32>(digits.data(), digits.size(), out);
     if (conversion.left) out = std::fill_n(out, padding, ' ');
-    text.append(laid_out.data(), static_cast<std::size_t>(out - laid_out.data()));
-    return true;
+    return out;
 }
 
 }  // namespace
@@ -171,26 +188,28 @@ void append_converted(std::string& text, std::string_view conversion, const std:
         }
         return;
     }
-    double number = std::get<double>(argument);
-    // Every figure of every table and every identifier of a family is printed here, straight into the text.
+    std::array<char, most_number_bytes> printed;
+    const char* end = number_at(printed.data(), conversion, fast, std::get<double>(argument));
+    text.append(printed.data(), static_cast<std::size_t>(end - printed.data()));
+}
+
+char* number_at(char* out, std::string_view conversion, const std::optional<NumberConversion>& fast, double number) {
+    // Every figure of every table and every identifier of a family is printed here.
     if (conversion.back() == 'd') {
         // Cut to a whole long long, -0.5 is 0: no sign to drop.
-        if (fast && append_number(text, *fast, number)) return;
+        if (char* end = fast ? number_at(out, *fast, number) : nullptr) return end;
         number = std::trunc(number) + 0.0;  // no "-0"
     }
-    const std::size_t start = text.size();
     const auto print = [&](double value) {
-        if (fast && append_number(text, *fast, value)) return;
+        if (char* end = fast ? number_at(out, *fast, value) : nullptr) return end;
         std::string slow(conversion);
         if (slow.back() == 'd') slow.replace(slow.size() - 1, 1, ".0f");
-        append_printed(text, slow, value);
+        return printed_at(out, slow, value);
     };
-    print(number);
+    char* end = print(number);
     // A figure that rounds to zero is printed without its sign.
-    if (std::signbit(number) && std::isfinite(number) && rounds_to_zero(std::string_view(text).substr(start))) {
-        text.resize(start);
-        print(0.0);
-    }
+    if (std::signbit(number) && std::isfinite(number) && rounds_to_zero(std::string_view(out, end))) end = print(0.0);
+    return end;
 }
 
 void append_format_checked(std::string& text, std::string_view pattern, std::span<const FormatArgument> arguments) {

@@ -65,6 +65,13 @@ std::size_t conversion_end(std::string_view pattern, std::size_t start);
 void append_converted(std::string& text, std::string_view conversion, const std::optional<NumberConversion>& number,
                       const FormatArgument& argument);
 
+/// The most that `number_at` writes: a width of at most 100, or the 309 digits of the largest double.
+inline constexpr std::size_t most_number_bytes = 512;
+
+/// A number as `append_converted` prints it, at `out`, which has room for `most_number_bytes`; the end of what it
+/// wrote.
+char* number_at(char* out, std::string_view conversion, const std::optional<NumberConversion>& number, double value);
+
 /// What `format` does after its checks.
 std::string format_checked(std::string_view pattern, std::span<const FormatArgument> arguments);
 /// The same at the end of `text`.

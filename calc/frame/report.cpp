@@ -209,21 +209,43 @@ bool Report::ParsedRow::parse() {
     return true;
 }
 
-/// What append_format_checked appends for the cell's pattern.
+/// What append_format_checked appends for the cell's pattern, put together in a buffer and appended at once.
 void Report::ParsedRow::append(std::string& text, const Cell& of, std::span<const FormatArgument> arguments) const {
-    const std::string_view row = pattern();
+    std::array<char, most_bytes + 2 * most_number_bytes> buffer;
+    char* out = buffer.data();
+    const auto flush = [&] {
+        text.append(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
+        out = buffer.data();
+    };
+    const auto literal = [&](std::size_t from, std::size_t to) {
+        if (buffer.end() - out < static_cast<std::ptrdiff_t>(to - from + most_number_bytes)) flush();
+        // Most pieces are short: moved 16 bytes at once where the pattern has them, without a call.
+        constexpr std::size_t short_piece = 16;
+        const std::size_t length = to - from;
+        if (length <= short_piece && from + short_piece <= most_bytes) {
+            std::memcpy(out, bytes.data() + from, short_piece);
+        } else {
+            std::memcpy(out, bytes.data() + from, length);
+        }
+        out += length;
+    };
     auto argument = arguments.begin();
     std::size_t at = of.begin;
     for (const Conversion& next : std::span(conversion_at).subspan(of.first, of.count)) {
-        text.append(bytes.data() + at, next.begin - at);
-        if (row[next.end - 1] == '%') {
-            text += '%';
+        literal(at, next.begin);
+        const std::string_view conversion(bytes.data() + next.begin, next.end - next.begin);
+        if (conversion.back() == '%') {
+            *out++ = '%';
+        } else if (const auto* number = std::get_if<double>(&*argument++)) {
+            out = number_at(out, conversion, next.number, *number);
         } else {
-            append_converted(text, row.substr(next.begin, next.end - next.begin), next.number, *argument++);
+            flush();
+            append_converted(text, conversion, next.number, argument[-1]);
         }
         at = next.end;
     }
-    text.append(bytes.data() + at, of.end - at);
+    literal(at, of.end);
+    flush();
 }
 
 const Report::ParsedRow* Report::parsed_row(std::string_view pattern) {

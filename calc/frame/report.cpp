@@ -5,6 +5,7 @@
 #include <cstring>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 #include "platform/failure.hpp"
 #include "platform/text.hpp"
@@ -126,8 +127,8 @@ void Report::append_cell(std::string_view pattern, std::span<const FormatArgumen
 void Report::append_cell(const ParsedRow& row, const ParsedRow::Cell& cell, std::span<const FormatArgument> arguments,
                          std::optional<int> width) {
     const std::size_t start = text_.size();
-    row.append(text_, cell, arguments);
-    fit_cell(row.pattern(cell), arguments, start, width);
+    row.append(text_, cell, arguments, width.value_or(0));
+    if (width && std::cmp_greater(text_.size() - start, *width)) fit_cell(row.pattern(cell), arguments, start, width);
 }
 
 void Report::fit_cell(std::string_view pattern, std::span<const FormatArgument> arguments, std::size_t start,
@@ -209,12 +210,16 @@ bool Report::ParsedRow::parse() {
     return true;
 }
 
-/// What append_format_checked appends for the cell's pattern, put together in a buffer and appended at once.
-void Report::ParsedRow::append(std::string& text, const Cell& of, std::span<const FormatArgument> arguments) const {
+/// What append_format_checked appends for the cell's pattern, with blanks after it up to `pad_to` bytes, put together
+/// in a buffer and appended at once.
+void Report::ParsedRow::append(std::string& text, const Cell& of, std::span<const FormatArgument> arguments,
+                               int pad_to) const {
     std::array<char, most_bytes + 2 * most_number_bytes> buffer;
     char* out = buffer.data();
+    std::ptrdiff_t flushed = 0;
     const auto flush = [&] {
         text.append(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
+        flushed += out - buffer.data();
         out = buffer.data();
     };
     const auto literal = [&](std::size_t from, std::size_t to) {
@@ -245,6 +250,14 @@ void Report::ParsedRow::append(std::string& text, const Cell& of, std::span<cons
         at = next.end;
     }
     literal(at, of.end);
+    if (const std::ptrdiff_t padding = pad_to - flushed - (out - buffer.data()); padding > 0) {
+        if (buffer.end() - out < padding) flush();
+        if (buffer.end() - out < padding) {
+            text.append(static_cast<std::size_t>(padding), ' ');
+        } else {
+            out = std::fill_n(out, padding, ' ');
+        }
+    }
     flush();
 }
 

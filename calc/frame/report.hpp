@@ -75,7 +75,7 @@ private:
         bool parse();
         std::string_view pattern() const { return {bytes.data(), size}; }
         std::string_view pattern(const Cell& cell) const { return pattern().substr(cell.begin, cell.end - cell.begin); }
-        void append(std::string& text, const Cell& cell, std::span<const FormatArgument> arguments) const;
+        void append(std::string& text, const Cell& cell, std::span<const FormatArgument> arguments, int pad_to) const;
 
         const char* seen_at = nullptr;  ///< where the pattern lay when it was last seen
         std::array<char, most_bytes> bytes;

@@ -245,7 +245,9 @@ void Report::ParsedRow::append(std::string& text, const Cell& of, std::span<cons
             out = number_at(out, conversion, next.number, *number);
         } else {
             flush();
+            const std::size_t before = text.size();
             append_converted(text, conversion, next.number, argument[-1]);
+            flushed += static_cast<std::ptrdiff_t>(text.size() - before);
         }
         at = next.end;
     }

@@ -184,6 +184,7 @@ TEST(Report, RowsOfAPatternThatComesAgainAreFormattedAsTheFirst) {
         {"│ %4.1f │ %08.3f │ % .2g │", {1e30, -2.5, -0.0}},
         {"│ Всего %d и %.1f из %g │", {2, 2.25, 1e30}},  // across the columns
     };
+    const std::array<std::string_view, 3> names[] = {{"а"_cp, "бв"_cp, "где"_cp}, {"ж"_cp, "зий"_cp, "клмнопрс"_cp}};
     for (const auto& [pattern, figures] : cases) {
         const auto [a, b, c] = figures;
         const auto table = [&, &pattern = pattern](int rows) {
@@ -191,13 +192,13 @@ TEST(Report, RowsOfAPatternThatComesAgainAreFormattedAsTheFirst) {
             report.open_table("│ Итог │", {6, 10, 5});
             for (int row = 0; row < rows; ++row) report.line(pattern, a, b, c);
             report.line(pattern, -c, a, b);
-            report.line("│ %s │ %-3s │ %5s │", "а"_cp, "бв"_cp, "где"_cp);
-            report.line("│ %s │ %-3s │ %5s │", "ж"_cp, "зий"_cp, "клмнопрс"_cp);
+            for (const auto& [first, second, third] : names) report.line("│ %s │ %-3s │ %5s │", first, second, third);
             return lines_of(report);
         };
         const std::vector<std::string> once = table(1);
         const std::vector<std::string> thrice = table(3);
         ASSERT_EQ(thrice.size(), once.size() + 2);
+        EXPECT_EQ(once[6], "│ ж    │ зий      │клмнопрс│") << pattern.view();
         for (const std::size_t row : {3, 4, 5}) EXPECT_EQ(thrice[row], once[3]) << pattern.view();
         EXPECT_EQ(std::vector(thrice.begin() + 6, thrice.end()), std::vector(once.begin() + 4, once.end()))
             << pattern.view();

@@ -1,6 +1,7 @@
 #include "calc/frame/report.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numeric>
@@ -263,40 +264,76 @@ void Report::ParsedRow::append(std::string& text, const Cell& of, std::span<cons
     flush();
 }
 
+namespace {
+
+/// All the bytes of a pattern mixed eight at a time: lines of one table that lie in one place differ in a few.
+std::uint64_t sample_of(std::string_view pattern) {
+    constexpr std::size_t word = 8;
+    const auto at = [&](std::size_t offset) {
+        std::uint64_t value = 0;
+        std::memcpy(&value, pattern.data() + offset, word);
+        return value;
+    };
+    if (pattern.size() < word) return 0;
+    std::uint64_t sample = at(pattern.size() - word);
+    for (std::size_t offset = 0; offset + word <= pattern.size(); offset += word) {
+        sample = std::rotl(sample, 7) ^ at(offset);
+    }
+    return sample;
+}
+
+}  // namespace
+
 const Report::ParsedRow* Report::parsed_row(std::string_view pattern) {
     if (pattern.size() > ParsedRow::most_bytes) return nullptr;
-    // A pattern is looked for where it lay, which costs nothing to compare, and then known by its text.
-    const auto there = [&](const ParsedRow& row) {
-        return row.seen_at == pattern.data() && row.size == pattern.size();
+    const auto taken_apart = [&](const Seen& seen) -> const ParsedRow* {
+        if (seen.row < 0) return nullptr;
+        const ParsedRow& row = rows_[static_cast<std::size_t>(seen.row)];
+        const bool same = row.size == pattern.size() && std::memcmp(row.bytes.data(), pattern.data(), row.size) == 0;
+        return same ? &row : nullptr;
     };
-    std::size_t found = last_row_;
-    if (found >= rows_.size() || !there(rows_[found])) {
+    // Most rows repeat the one before them.
+    if (seen_[last_seen_].at == pattern.data()) {
+        if (const ParsedRow* row = taken_apart(seen_[last_seen_])) return row;
+    }
+    // A pattern is looked for where it lay and by a sample of its bytes, and known by its text once it is taken apart.
+    const std::uint64_t sample = sample_of(pattern);
+    const auto there = [&](const Seen& seen) {
+        return seen.at == pattern.data() && seen.size == pattern.size() && seen.sample == sample;
+    };
+    std::size_t found = last_seen_;
+    if (!there(seen_[found])) {
         found = 0;
-        while (found < rows_.size() && !there(rows_[found])) ++found;
+        while (found < most_seen && !there(seen_[found])) ++found;
     }
-    if (found < rows_.size() && std::memcmp(rows_[found].bytes.data(), pattern.data(), pattern.size()) == 0) {
-        ParsedRow& row = rows_[found];
-        last_row_ = found;
-        if (row.state == ParsedRow::seen) row.state = row.parse() ? ParsedRow::parsed : ParsedRow::refused;
-        return row.state == ParsedRow::parsed ? &row : nullptr;
+    if (found == most_seen) {
+        // Seen for the first time, in place of the pattern seen longest ago: taken apart if it comes again.
+        found = next_seen_;
+        next_seen_ = (next_seen_ + 1) % most_seen;
+        seen_[found] = {.at = pattern.data(), .sample = sample, .size = static_cast<std::uint8_t>(pattern.size())};
+        last_seen_ = found;
+        return nullptr;
     }
-    // Seen for the first time, in place of another pattern that lay there or of the one seen longest ago: taken apart
-    // if it comes again.
-    if (found == rows_.size()) {
-        if (rows_.empty()) rows_.reserve(most_rows);
-        if (rows_.size() < most_rows) {
-            rows_.emplace_back();
-        } else {
-            found = next_row_;
-            next_row_ = (next_row_ + 1) % most_rows;
+    last_seen_ = found;
+    Seen& seen = seen_[found];
+    if (seen.row == Seen::refused) return nullptr;
+    if (seen.row != Seen::none) {
+        if (const ParsedRow* row = taken_apart(seen)) return row;
+    } else if (rows_.size() < most_rows) {
+        seen.row = static_cast<std::int8_t>(rows_.size());
+        rows_.emplace_back();
+    } else {
+        for (Seen& other : seen_) {
+            if (other.row == static_cast<std::int8_t>(next_row_)) other.row = Seen::none;
         }
+        seen.row = static_cast<std::int8_t>(next_row_);
+        next_row_ = (next_row_ + 1) % most_rows;
     }
-    ParsedRow& row = rows_[found];
-    row.seen_at = pattern.data();
-    row.size = static_cast<std::uint8_t>(pattern.size());
+    ParsedRow& row = rows_[static_cast<std::size_t>(seen.row)];
     std::memcpy(row.bytes.data(), pattern.data(), pattern.size());
-    row.state = ParsedRow::seen;
-    last_row_ = found;
+    row.size = static_cast<std::uint8_t>(pattern.size());
+    if (row.parse()) return &row;
+    seen.row = Seen::refused;
     return nullptr;
 }
 

@@ -77,11 +77,8 @@ private:
         std::string_view pattern(const Cell& cell) const { return pattern().substr(cell.begin, cell.end - cell.begin); }
         void append(std::string& text, const Cell& cell, std::span<const FormatArgument> arguments, int pad_to) const;
 
-        const char* seen_at = nullptr;  ///< where the pattern lay when it was last seen
         std::array<char, most_bytes> bytes;
         std::uint8_t size = 0;
-        /// Taken apart, seen only once, or not worth taking apart.
-        enum State : std::uint8_t { parsed, seen, refused } state = seen;
         std::uint8_t cells = 0;
         std::array<Cell, most_cells> cell_at;
         std::array<Conversion, most_conversions> conversion_at;
@@ -104,11 +101,25 @@ private:
 
     std::string text_;
     Columns columns_;  ///< those that are open
-    /// The patterns of the latest rows, taken apart from their second row on; reused in turn.
+    /// A pattern seen lately: where it lay, its size and a sample of its bytes, and its row taken apart if it came
+    /// again.
+    struct Seen {
+        static constexpr std::int8_t none = -1;
+        static constexpr std::int8_t refused = -2;  ///< no row, or too large a one
+        const char* at = nullptr;
+        std::uint64_t sample = 0;
+        std::uint8_t size = 0;
+        std::int8_t row = none;  ///< in `rows_`
+    };
+    static constexpr std::size_t most_seen = 8;
+    static constexpr std::size_t most_rows = 4;
+    std::array<Seen, most_seen> seen_{};
+    std::size_t last_seen_ = 0;  ///< looked at first
+    std::size_t next_seen_ = 0;  ///< the one to reuse for a new pattern
+    /// The patterns that came again, taken apart; reused in turn. Only these take room, since a page that a program
+    /// first touches costs more than taking many patterns apart.
     std::vector<ParsedRow> rows_;
-    std::size_t last_row_ = 0;  ///< the latest row's, looked at first
-    std::size_t next_row_ = 0;  ///< the one to reuse for a new pattern
-    static constexpr std::size_t most_rows = 8;
+    std::size_t next_row_ = 0;
 };
 
 }  // namespace enginecalc

@@ -94,7 +94,7 @@ private:
     /// The same for a cell taken apart.
     void append_cell(const ParsedRow& row, const ParsedRow::Cell& cell, std::span<const FormatArgument> arguments,
                      std::optional<int> width);
-    /// Where `printed` bytes were just appended at `start` for the cell: padded, or fitted again from its pattern.
+    /// The cell just appended at `start`: padded to `width`, or fitted again from its pattern where it is too wide.
     void fit_cell(std::string_view pattern, std::span<const FormatArgument> arguments, std::size_t start,
                   std::optional<int> width);
     void add_rule(std::string_view ends, const Columns& below);

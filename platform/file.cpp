@@ -165,11 +165,13 @@ std::optional<std::string> read_whole(std::optional<File> file, std::string_view
 /// once, which takes longer than a calculation does; an exchange of the two names, after which the old file is
 /// removed, does not, so the new file may be empty after a power loss. Readers see the old file or the new, whole.
 bool move_into_place(const std::string& beside, const std::string& target, Replacing replacing) {
-    struct stat status {};
-    if (replacing == Replacing::recomputable && lstat(target.c_str(), &status) == 0 && is_regular(status) &&
+    if (replacing == Replacing::recomputable &&
         renameat2(AT_FDCWD, beside.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
-        unlink(beside.c_str());
-        return true;
+        // What stood at the target stands beside it now, a link or a pipe too, and is removed as a rename over it
+        // would remove it. A directory is put back, as a rename over it fails.
+        if (unlink(beside.c_str()) == 0) return true;
+        renameat2(AT_FDCWD, beside.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE);
+        return false;
     }
     return std::rename(beside.c_str(), target.c_str()) == 0;
 }

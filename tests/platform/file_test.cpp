@@ -145,18 +145,31 @@ TEST_F(FileBeside, TheOneWritersFileBesideReplacesWhatAKilledOneLeft) {
 TEST_F(FileBeside, WhatStandsAtTheTargetIsRenamedOverAndNeverOpened) {
     const std::string target = "workfile/workmoni.dat";
     const auto plant = [&](int kind) {
-        remove_file(target);
+        std::error_code ignored;
+        fs::remove_all(target, ignored);
         if (kind == 0) plant_link(target, outside);
         if (kind == 1) plant_link(target, "../created");
         if (kind == 2) {
             ASSERT_EQ(mkfifo(target.c_str(), 0600), 0);  // opening it would wait for a reader
         }
+        if (kind == 3) fs::create_directories(target + "/inside");
     };
-    for (int kind = 0; kind < 3; ++kind) {
-        plant(kind);
-        EXPECT_TRUE(try_replace_file(target, "next")) << kind;
-        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target))) << kind;
-        EXPECT_EQ(read_file(target), "next");
+    for (const Replacing replacing : {Replacing::kept_across_power_loss, Replacing::recomputable}) {
+        for (int kind = 0; kind < 4; ++kind) {
+            plant(kind);
+            auto pending = PendingFile::write(target, "next");
+            ASSERT_TRUE(pending);
+            if (kind == 3) {
+                EXPECT_FALSE(pending->put_in_place(replacing)) << "a directory is no file to replace";
+                EXPECT_TRUE(fs::is_directory(target + "/inside"));
+                continue;
+            }
+            EXPECT_TRUE(pending->put_in_place(replacing)) << kind;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target))) << kind;
+            EXPECT_EQ(read_file(target), "next");
+            EXPECT_THAT(list_directory("workfile"), Not(Contains(EndsWith("~")))) << kind;
+        }
+        EXPECT_THAT(list_directory("workfile"), Not(Contains(EndsWith("~"))));
     }
     EXPECT_EQ(read_file(outside), "untouched");
     EXPECT_FALSE(fs::exists("../created"));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <stdexcept>
 
 #include "kit/workfile/failures.hpp"
 
@@ -10,18 +11,32 @@ namespace {
 
 constexpr std::size_t description_lines = 4;
 
-/// Every byte from ' ' to '~'. The six are tested at once, since every program checks thousands of names.
-bool is_identifier_name(std::uint64_t name_bits) {
+/// The bits that tell the six bytes of a name, each its high bit.
+constexpr std::uint64_t name_high_bits = 0x8080'8080'8080;
+
+/// Of eight bytes, the high bit of each that is not from ' ' to '~', and perhaps of bytes behind it; of a name's six
+/// only those count. The bytes are tested at once, since every program checks thousands of names.
+std::uint64_t unprintable_bits(std::uint64_t bytes) {
     constexpr std::uint64_t ones = 0x0101010101010101;
-    const std::uint64_t bytes = name_bits | 0x2020'0000'0000'0000;  // two blanks behind the six
     const std::uint64_t below_blank = (bytes - ' ' * ones) & ~bytes;
     const std::uint64_t above_tilde = (bytes + (127 - '~') * ones) | bytes;
-    return ((below_blank | above_tilde) & 0x80 * ones) == 0;
+    return below_blank | above_tilde;
+}
+
+bool is_identifier_name(std::uint64_t name_bits) {
+    return (unprintable_bits(name_bits) & name_high_bits) == 0;
+}
+
+/// A record's first eight bytes, its name the low six.
+std::uint64_t head_bits(const identificator& record) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &record, sizeof bits);
+    return bits;
 }
 
 /// The size of an element of each type in a variant, and for an unknown type a size that no type has, looked up in
-/// one step where every program checks thousands of records.
-constexpr std::uint8_t unknown_type = 0xff;
+/// one step where every program checks thousands of records. Its high bit alone tells it from every size.
+constexpr std::uint8_t unknown_type = 0x80;
 
 constexpr std::array<std::uint8_t, 256> element_sizes(StoreVariant variant) {
     std::array<std::uint8_t, 256> sizes{};
@@ -35,22 +50,15 @@ constexpr std::array<std::uint8_t, 256> element_sizes(StoreVariant variant) {
 constexpr std::array<std::array<std::uint8_t, 256>, 3> sizes_of_variants = {
     element_sizes(StoreVariant::a), element_sizes(StoreVariant::b), element_sizes(StoreVariant::c)};
 
-}  // namespace
-
-bool may_describe(std::uint64_t directory_size, std::uint64_t values_size) {
-    constexpr std::uint64_t smallest_element = sizeof(std::int16_t);
-    return directory_size / static_cast<std::size_t>(RecordLayout::project) <= values_size / smallest_element;
-}
-
-std::uint64_t check_directory(const Directory& directory, StoreVariant variant, std::string_view directory_name,
-                              std::uint64_t description_size, std::uint64_t values_size) {
+/// The `Failure` for the first record that `check_directory` finds at fault.
+[[noreturn]] void fail_on_first_fault(std::span<const identificator> records,
+                                      const std::array<std::uint8_t, 256>& sizes, std::string_view directory_name,
+                                      std::uint64_t values_size) {
     const auto damaged = [&](std::size_t position, const std::string& fault) {
-        const std::string record = "запись " + std::to_string(position + 1);
-        return damaged_file(directory_name, position < directory.records().size() ? record + ": " + fault : fault);
+        return damaged_file(directory_name, "запись " + std::to_string(position + 1) + ": " + fault);
     };
-    std::uint64_t owned_end = directory.records().empty() ? description_size : 0;
-    const auto& sizes = sizes_of_variants[static_cast<std::size_t>(variant)];
-    for (std::size_t position = 0; const identificator& record : directory.records()) {
+    std::uint64_t owned_end = 0;
+    for (std::size_t position = 0; const identificator& record : records) {
         if (!is_identifier_name(name_bits(record))) throw damaged(position, "недопустимое имя идентификатора");
         const std::uint8_t size = sizes[static_cast<unsigned char>(record.tip)];
         // Named only in a message: converting every name would take longer than the whole check.
@@ -62,13 +70,47 @@ std::uint64_t check_directory(const Directory& directory, StoreVariant variant, 
         owned_end = record.adress0 + extent;
         ++position;
     }
+    throw std::logic_error("a directory's fault was not found again");
+}
+
+}  // namespace
+
+bool may_describe(std::uint64_t directory_size, std::uint64_t values_size) {
+    constexpr std::uint64_t smallest_element = sizeof(std::int16_t);
+    return directory_size / static_cast<std::size_t>(RecordLayout::project) <= values_size / smallest_element;
+}
+
+std::uint64_t check_directory(const Directory& directory, StoreVariant variant, std::string_view directory_name,
+                              std::uint64_t description_size, std::uint64_t values_size) {
+    const auto records = directory.records();
+    const auto& sizes = sizes_of_variants[static_cast<std::size_t>(variant)];
+    // Every record is checked without a branch, since nearly every directory is sound; only a damaged one is gone
+    // through again for its first fault and what to say of it. A fault sets a bit of `faults` that `name_high_bits`
+    // holds: that of a byte of the name, that of an unknown type's size, or the top bit of a count below one or of a
+    // difference of two places that would be negative, moved there. (A place in a value file, and the end of a
+    // record's values, lie far below 2^63.) Where each record owns values behind those of the one before it, the last
+    // record's end is the furthest, so that it alone is held to the value file's size.
+    std::uint64_t faults = 0;
+    std::uint64_t owned_end = 0;
+    for (const identificator& record : records) {
+        const std::uint8_t size = sizes[static_cast<unsigned char>(record.tip)];
+        const auto quantity = static_cast<std::uint64_t>(std::int64_t{record.quantity});
+        const std::uint64_t below_zero = (quantity - 1) | (record.adress0 - owned_end);
+        faults |= unprintable_bits(head_bits(record)) | size | below_zero >> 56;
+        owned_end = record.adress0 + size * quantity;
+    }
+    faults |= (values_size - owned_end) >> 56;
+    const bool damage = (faults & name_high_bits) != 0;
+    if (damage) fail_on_first_fault(records, sizes, directory_name, values_size);
     // Every creation leaves a record, so values without any are no addition cut short.
-    if (directory.records().empty()) {
-        if (values_size > owned_end) throw damaged(0, "в файле значений больше данных, чем в нем записей");
-        return owned_end;
+    if (records.empty()) {
+        if (values_size > description_size) {
+            throw damaged_file(directory_name, "в файле значений больше данных, чем в нем записей");
+        }
+        return description_size;
     }
     // The last identifier owns the values that the widest variant gives it, where they are there.
-    const identificator& last = directory.records().back();
+    const identificator& last = records.back();
     const std::uint64_t widest = element_size(last.tip, StoreVariant::a) * static_cast<std::uint64_t>(last.quantity);
     return std::max(owned_end, std::min(values_size, last.adress0 + widest));
 }

@@ -34,9 +34,6 @@ void decode(const char* bytes, identificator& record) {
     std::memcpy(fields + offsetof(identificator, adress0), &addresses, sizeof addresses);
 }
 
-/// What fills the records' room until their bytes are read into it.
-constexpr identificator room{.name = "      ", .tip = 0};
-
 /// The slot that holds the name, or the free one where it would go.
 template <class Entry>
 std::size_t slot_in(std::span<const Entry> index, int bits, const identificator* records, std::uint64_t name) {
@@ -93,7 +90,7 @@ void append_record(std::string& bytes, const identificator& record, RecordLayout
 
 Directory::Directory(std::string_view bytes, RecordLayout layout) : layout_(layout) {
     const std::size_t count = bytes.size() / static_cast<std::size_t>(layout);
-    records_.resize(count, room);
+    records_.resize(count);
     if (count > 0) std::memcpy(records_.data(), bytes.data(), count * static_cast<std::size_t>(layout));
     decode_in_place(count);
 }
@@ -101,7 +98,7 @@ Directory::Directory(std::string_view bytes, RecordLayout layout) : layout_(layo
 std::optional<Directory> Directory::read(const File& file, std::uint64_t size, RecordLayout layout) {
     const auto record_size = static_cast<std::size_t>(layout);
     Directory directory(layout);
-    directory.records_.resize(size / record_size, room);
+    directory.records_.resize(size / record_size);
     const auto read = file.read_at_most(
         0, {reinterpret_cast<char*>(directory.records_.data()), directory.records_.size() * record_size});
     if (!read) return std::nullopt;

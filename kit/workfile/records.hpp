@@ -4,7 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "kit/workfile/identifier.hpp"
 #include "platform/file.hpp"
@@ -29,6 +32,22 @@ inline std::uint64_t name_bits(const identificator& record) {
     std::memcpy(&bits, &record, sizeof bits);
     return bits & 0xffff'ffff'ffff;
 }
+
+/// Hands out room for records that is not cleared first: a directory's records are read straight into it, and every
+/// program reads thousands of them at its start. (Records are aggregates, so the room holds them as it is handed out.)
+template <class T>
+struct UnclearedRoom : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnclearedRoom<U>;
+    };
+    template <class U>
+    void construct(U*) noexcept {}
+    template <class U, class... Arguments>
+    void construct(U* place, Arguments&&... arguments) {
+        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    }
+};
 
 /// The value is the size of a record in bytes.
 enum class RecordLayout : std::size_t { templates = 17, project = 18 };
@@ -58,7 +77,7 @@ private:
     void size_index(std::size_t record_count);
 
     RecordLayout layout_;
-    std::vector<identificator> records_;
+    std::vector<identificator, UnclearedRoom<identificator>> records_;
     /// A hash table with open addressing, at most half full, so that a search rarely looks past its first slot:
     /// 1 + the record's position, 0 in a free slot. Of 16 bits while the records are that few, which halves it.
     /// Every program builds one at its start, which `std::unordered_map` would make take longer than its work.

@@ -15,12 +15,12 @@ constexpr std::size_t description_lines = 4;
 constexpr std::uint64_t name_high_bits = 0x8080'8080'8080;
 
 /// Of eight bytes, the high bit of each that is not from ' ' to '~', and perhaps of bytes behind it; of a name's six
-/// only those count. The bytes are tested at once, since every program checks thousands of names.
+/// only those count. The bytes are tested at once, since every program checks thousands of names: a byte from 128 on
+/// has that bit, one below ' ' gets it once ' ' is taken away, one above '~' once 1 is added, and a borrow or a carry
+/// leaves a byte for the next only where the byte itself is at fault.
 std::uint64_t unprintable_bits(std::uint64_t bytes) {
     constexpr std::uint64_t ones = 0x0101010101010101;
-    const std::uint64_t below_blank = (bytes - ' ' * ones) & ~bytes;
-    const std::uint64_t above_tilde = (bytes + (127 - '~') * ones) | bytes;
-    return below_blank | above_tilde;
+    return bytes | (bytes - ' ' * ones) | (bytes + (127 - '~') * ones);
 }
 
 bool is_identifier_name(std::uint64_t name_bits) {

@@ -27,11 +27,35 @@ bool is_identifier_name(std::uint64_t name_bits) {
     return (unprintable_bits(name_bits) & name_high_bits) == 0;
 }
 
-/// A record's first eight bytes, its name the low six.
-std::uint64_t head_bits(const identificator& record) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &record, sizeof bits);
-    return bits;
+template <class T>
+T field_at(const char* bytes) {
+    T value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
+/// The bits of the faults that `check_directory` looks for, from the records' bytes without a branch for each: that
+/// of a byte of a name, that of an unknown type's size, or the top bit of a count below one or of a difference of two
+/// places that would be negative, moved to the lowest byte. (A place in a value file, and the end of a record's values,
+/// lie far below 2^63.) Where each record's values lie behind those of the one before it, the last record's end is
+/// the furthest, so that it alone is held to the value file's size. Returns where the last record's values end.
+template <RecordLayout layout>
+std::uint64_t gather_faults(std::string_view bytes, const std::array<std::uint8_t, 256>& sizes,
+                            std::uint64_t values_size, std::uint64_t& faults) {
+    constexpr auto record_size = static_cast<std::size_t>(layout);
+    std::uint64_t found = 0;
+    std::uint64_t owned_end = 0;
+    for (const char* record = bytes.data(); record != bytes.data() + bytes.size(); record += record_size) {
+        const std::uint8_t size = sizes[static_cast<unsigned char>(record[Identifier::length])];
+        const auto quantity =
+            static_cast<std::uint64_t>(std::int64_t{field_at<std::int16_t>(record + quantity_at(layout))});
+        const std::uint64_t adress0 = field_at<std::uint32_t>(record + adress0_at(layout));
+        const std::uint64_t below_zero = (quantity - 1) | (adress0 - owned_end);
+        found |= unprintable_bits(field_at<std::uint64_t>(record)) | size | below_zero >> 56;
+        owned_end = adress0 + size * quantity;
+    }
+    faults = found | (values_size - owned_end) >> 56;
+    return owned_end;
 }
 
 /// The size of an element of each type in a variant, and for an unknown type a size that no type has, looked up in
@@ -51,14 +75,13 @@ constexpr std::array<std::array<std::uint8_t, 256>, 3> sizes_of_variants = {
     element_sizes(StoreVariant::a), element_sizes(StoreVariant::b), element_sizes(StoreVariant::c)};
 
 /// The `Failure` for the first record that `check_directory` finds at fault.
-[[noreturn]] void fail_on_first_fault(std::span<const identificator> records,
-                                      const std::array<std::uint8_t, 256>& sizes, std::string_view directory_name,
-                                      std::uint64_t values_size) {
+[[noreturn]] void fail_on_first_fault(const Directory& directory, const std::array<std::uint8_t, 256>& sizes,
+                                      std::string_view directory_name, std::uint64_t values_size) {
     const auto damaged = [&](std::size_t position, const std::string& fault) {
         return damaged_file(directory_name, "запись " + std::to_string(position + 1) + ": " + fault);
     };
     std::uint64_t owned_end = 0;
-    for (std::size_t position = 0; const identificator& record : records) {
+    for (std::size_t position = 0; const identificator& record : directory.records()) {
         if (!is_identifier_name(name_bits(record))) throw damaged(position, "недопустимое имя идентификатора");
         const std::uint8_t size = sizes[static_cast<unsigned char>(record.tip)];
         // Named only in a message: converting every name would take longer than the whole check.
@@ -82,35 +105,24 @@ bool may_describe(std::uint64_t directory_size, std::uint64_t values_size) {
 
 std::uint64_t check_directory(const Directory& directory, StoreVariant variant, std::string_view directory_name,
                               std::uint64_t description_size, std::uint64_t values_size) {
-    const auto records = directory.records();
     const auto& sizes = sizes_of_variants[static_cast<std::size_t>(variant)];
-    // Every record is checked without a branch, since nearly every directory is sound; only a damaged one is gone
-    // through again for its first fault and what to say of it. A fault sets a bit of `faults` that `name_high_bits`
-    // holds: that of a byte of the name, that of an unknown type's size, or the top bit of a count below one or of a
-    // difference of two places that would be negative, moved there. (A place in a value file, and the end of a
-    // record's values, lie far below 2^63.) Where each record owns values behind those of the one before it, the last
-    // record's end is the furthest, so that it alone is held to the value file's size.
+    // Nearly every directory is sound; only a damaged one is gone through again for its first fault and what to say
+    // of it.
     std::uint64_t faults = 0;
-    std::uint64_t owned_end = 0;
-    for (const identificator& record : records) {
-        const std::uint8_t size = sizes[static_cast<unsigned char>(record.tip)];
-        const auto quantity = static_cast<std::uint64_t>(std::int64_t{record.quantity});
-        const std::uint64_t below_zero = (quantity - 1) | (record.adress0 - owned_end);
-        faults |= unprintable_bits(head_bits(record)) | size | below_zero >> 56;
-        owned_end = record.adress0 + size * quantity;
-    }
-    faults |= (values_size - owned_end) >> 56;
-    const bool damage = (faults & name_high_bits) != 0;
-    if (damage) fail_on_first_fault(records, sizes, directory_name, values_size);
+    const std::uint64_t owned_end =
+        directory.layout() == RecordLayout::project
+            ? gather_faults<RecordLayout::project>(directory.bytes(), sizes, values_size, faults)
+            : gather_faults<RecordLayout::templates>(directory.bytes(), sizes, values_size, faults);
+    if ((faults & name_high_bits) != 0) fail_on_first_fault(directory, sizes, directory_name, values_size);
     // Every creation leaves a record, so values without any are no addition cut short.
-    if (records.empty()) {
+    if (directory.empty()) {
         if (values_size > description_size) {
             throw damaged_file(directory_name, "в файле значений больше данных, чем в нем записей");
         }
         return description_size;
     }
     // The last identifier owns the values that the widest variant gives it, where they are there.
-    const identificator& last = records.back();
+    const identificator last = directory.record(directory.size() - 1);
     const std::uint64_t widest = element_size(last.tip, StoreVariant::a) * static_cast<std::uint64_t>(last.quantity);
     return std::max(owned_end, std::min(values_size, last.adress0 + widest));
 }
@@ -126,8 +138,7 @@ std::size_t largest_addition(const Templates& templates) {
 bool is_interrupted_addition(std::string_view unowned, const Directory& directory, const Templates& templates) {
     // Only the widest variant copies the values of every type.
     const auto begins_the_defaults = [&](const identificator& record) {
-        return directory.find(record.name) == nullptr &&
-               templates.defaults(record, StoreVariant::a).starts_with(unowned);
+        return !directory.find(record.name) && templates.defaults(record, StoreVariant::a).starts_with(unowned);
     };
     return unowned.size() <= largest_addition(templates) &&
            std::ranges::any_of(templates.records(), begins_the_defaults);

@@ -15,9 +15,16 @@ TEST(Directory, FindsEachRecordAndNoOtherAtEverySize) {
     std::string bytes;
     for (std::uint32_t added = 0; added < 300; ++added) {
         ASSERT_FALSE(grown.find(name_of(added))) << added;
-        const identificator record{.name = name_of(added), .adress0 = added};
+        const identificator record{.name = name_of(added),
+                                   .tip = 'i',
+                                   .izmen = '*',
+                                   .quantity = static_cast<std::int16_t>(added),
+                                   .adress0 = added,
+                                   .adress1 = ~added};
         grown.add(record);
         append_record(bytes, record, RecordLayout::project);
+        // An added record is held as the file has it.
+        EXPECT_EQ(grown.bytes(), bytes);
 
         const Directory read(bytes, RecordLayout::project);
         for (const Directory* directory : {static_cast<const Directory*>(&grown), &read}) {

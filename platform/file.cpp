@@ -61,6 +61,23 @@ std::string beside_name(const std::string& target, int attempt) {
     return target + '.' + std::to_string(getpid()) + (attempt > 0 ? '-' + std::to_string(attempt) : "") + '~';
 }
 
+/// The one writer's file beside `path`, the real path of `target`: "TARGET.0~". No process has the number 0, so readers
+/// pass it by as they pass by every file beside another, and writers of the other kind take it for an ended one's. It
+/// bears the target's name as the caller spells it: two keys that differ only in letter case hold two locks, even where
+/// their tables are one file.
+std::string sole_writer_name(const std::string& path, std::string_view target) {
+    const std::size_t slash = path.rfind('/');
+    const std::size_t spelled_slash = target.find_last_of("/\\");
+    return (slash == path.npos ? "" : path.substr(0, slash + 1)) +
+           std::string(spelled_slash == target.npos ? target : target.substr(spelled_slash + 1)) + ".0~";
+}
+
+/// An exclusive creation follows no link and opens nothing that exists: what others placed stays untouched. -1 on
+/// failure.
+int create_beside(const std::string& beside) {
+    return ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
 /// The process that wrote the entry beside the file `target_name`; nothing if the entry is no such file.
 std::optional<unsigned long> writer_of(std::string_view entry, std::string_view target_name) {
     if (!entry.starts_with(target_name) || !is_pending_file(entry)) return std::nullopt;
@@ -148,11 +165,13 @@ std::optional<std::string> read_whole(std::optional<File> file, std::string_view
 /// once, which takes longer than a calculation does; an exchange of the two names, after which the old file is
 /// removed, does not, so the new file may be empty after a power loss. Readers see the old file or the new, whole.
 bool move_into_place(const std::string& beside, const std::string& target, Replacing replacing) {
-    struct stat status {};
-    if (replacing == Replacing::recomputable && lstat(target.c_str(), &status) == 0 && is_regular(status) &&
+    if (replacing == Replacing::recomputable &&
         renameat2(AT_FDCWD, beside.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
-        unlink(beside.c_str());
-        return true;
+        // What stood at the target stands beside it now, a link or a pipe too, and is removed as a rename over it
+        // would remove it. A directory is put back, as a rename over it fails.
+        if (unlink(beside.c_str()) == 0) return true;
+        renameat2(AT_FDCWD, beside.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE);
+        return false;
     }
     return std::rename(beside.c_str(), target.c_str()) == 0;
 }
@@ -330,21 +349,31 @@ bool create_file(std::string_view name, std::string_view bytes) {
     return false;
 }
 
-std::optional<PendingFile> PendingFile::write(std::string_view target, std::string_view bytes) {
+std::optional<PendingFile> PendingFile::write(std::string_view target, std::string_view bytes, Writers writers) {
     constexpr int attempts = 100;
     std::string path = real_path(target);
-    remove_stale_neighbours(path);
-    for (int attempt = 0; attempt < attempts; ++attempt) {
-        // An exclusive creation follows no link and opens nothing that exists: what others placed stays untouched.
-        std::string beside = beside_name(path, attempt);
-        const int descriptor = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (descriptor < 0 && errno == EEXIST) continue;
-        if (descriptor < 0) return std::nullopt;
+    const auto fill = [&](int descriptor, std::string beside) -> std::optional<PendingFile> {
         const bool written = write_all(descriptor, bytes);
         close(descriptor);
         PendingFile pending(std::move(path), std::move(beside));
         if (!written) return std::nullopt;
         return pending;
+    };
+    if (writers == Writers::one) {
+        std::string beside = sole_writer_name(path, target);
+        int descriptor = create_beside(beside);
+        // Only a killed writer leaves a file there. A link or a pipe there is removed itself, never what it leads to.
+        if (descriptor < 0 && errno == EEXIST && unlink(beside.c_str()) == 0) descriptor = create_beside(beside);
+        if (descriptor >= 0) return fill(descriptor, std::move(beside));
+        // What cannot be removed so, a directory, is passed by as several writers pass by each other's files.
+    }
+    remove_stale_neighbours(path);
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        std::string beside = beside_name(path, attempt);
+        const int descriptor = create_beside(beside);
+        if (descriptor < 0 && errno == EEXIST) continue;
+        if (descriptor < 0) return std::nullopt;
+        return fill(descriptor, std::move(beside));
     }
     return std::nullopt;
 }

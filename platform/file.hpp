@@ -104,11 +104,19 @@ enum class Replacing {
     recomputable,            ///< faster, for a file that is made again from what is kept (a result table)
 };
 
+/// How many programs may write a file at the same time.
+enum class Writers {
+    several,  ///< each writes beside it under a name of its own, and the directory is looked through for ended ones'
+    one,      ///< one at a time, which a lock that the caller holds ensures (a result table under its project's lock):
+              ///< the file beside has one name, and a file found there is a killed writer's
+};
+
 class PendingFile {
 public:
     /// Removes what killed writers left beside the target first. Nothing if the bytes cannot be written. Whatever
     /// stands at the target, a link, a pipe or a device included, is never opened: it is renamed over.
-    static std::optional<PendingFile> write(std::string_view target, std::string_view bytes);
+    static std::optional<PendingFile> write(std::string_view target, std::string_view bytes,
+                                            Writers writers = Writers::several);
 
     PendingFile(PendingFile&& other) noexcept
         : target_(std::move(other.target_)), beside_(std::exchange(other.beside_, {})) {}

@@ -30,7 +30,7 @@ std::optional<SeriesValues> FindInBinaryFile(const DataKey& key, std::string_vie
     const Identifier id(name);
     try {
         Store store(StoreVariant::b, key, File::Mode::read);
-        if (store.directory().find(id) != nullptr) return with_extremes(store.read_numbers(id));
+        if (store.directory().find(id)) return with_extremes(store.read_numbers(id));
     } catch (const Failure&) {
         // A missing project or a damaged record holds no series.
     }

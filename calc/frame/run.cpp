@@ -100,9 +100,9 @@ void Run::require_result(Identifier id, float value, const Limit& limit, std::st
 void Run::commit(std::string_view suffix) {
     advance_to(percent_when_computed);
     // The table is written first and put in place last, so that a disk without room for it leaves the project as it
-    // was.
+    // was. The project's lock, which the store holds until the run ends, lets one program at a time write it.
     const std::string table_name = store_.key().result_file(suffix);
-    auto table = report_.empty() ? std::nullopt : PendingFile::write(table_name, report_.text());
+    auto table = report_.empty() ? std::nullopt : PendingFile::write(table_name, report_.text(), Writers::one);
     if (!report_.empty() && !table) fail_to_write(table_name);
 
     store_.compare_iden(kept_);

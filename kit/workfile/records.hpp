@@ -4,7 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <optional>
+#include <ranges>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "kit/workfile/identifier.hpp"
 #include "platform/file.hpp"
@@ -30,35 +35,72 @@ inline std::uint64_t name_bits(const identificator& record) {
     return bits & 0xffff'ffff'ffff;
 }
 
+/// Hands out room that is not cleared first: a directory's records are read straight into it, and every program
+/// reads thousands of them at its start.
+template <class T>
+struct UnclearedRoom : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnclearedRoom<U>;
+    };
+    template <class U>
+    void construct(U*) noexcept {}
+    template <class U, class... Arguments>
+    void construct(U* place, Arguments&&... arguments) {
+        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    }
+};
+
 /// The value is the size of a record in bytes.
 enum class RecordLayout : std::size_t { templates = 17, project = 18 };
+
+/// Where a record's fields lie in its bytes: the name and type first, then in a project's record a change mark, then
+/// the count and both addresses.
+constexpr std::size_t quantity_at(RecordLayout layout) {
+    return Identifier::length + (layout == RecordLayout::project ? 2 : 1);
+}
+constexpr std::size_t adress0_at(RecordLayout layout) {
+    return quantity_at(layout) + sizeof(std::int16_t);
+}
 
 void append_record(std::string& bytes, const identificator& record, RecordLayout layout);
 
 /// A directory file in memory. Of several records of one name the first counts; a torn last record is ignored.
+/// The records are held as the file has them and decoded one by one where they are asked for, since every program
+/// reads thousands of them at its start and looks at few.
 class Directory {
 public:
     Directory(std::string_view bytes, RecordLayout layout);
-    /// The same from a file of `size` bytes. Its records are read into the room that they take once decoded, which
-    /// costs every program less fresh memory than a copy of the file's bytes would. Nothing if it cannot be read.
+    /// The same from a file of `size` bytes, read into room that is not cleared first. Nothing if it cannot be read.
     static std::optional<Directory> read(const File& file, std::uint64_t size, RecordLayout layout);
 
-    /// Null if absent. Valid until the next `add`.
-    const identificator* find(Identifier id) const;
+    std::optional<identificator> find(Identifier id) const;
     void add(const identificator& record);
 
-    std::span<const identificator> records() const { return records_; }
+    std::size_t size() const { return bytes_.size() / record_size(); }
+    bool empty() const { return bytes_.empty(); }
+    identificator record(std::size_t position) const;
+    /// Each decoded as it is reached.
+    auto records() const {
+        return std::views::iota(std::size_t{0}, size()) |
+               std::views::transform([this](std::size_t position) { return record(position); });
+    }
+
+    RecordLayout layout() const { return layout_; }
+    /// The records' bytes as the file has them, end to end.
+    std::string_view bytes() const { return {bytes_.data(), bytes_.size()}; }
 
 private:
     explicit Directory(RecordLayout layout) : layout_(layout) {}
 
-    /// Decodes and indexes the first `count` records, whose bytes fill the front of `records_`.
-    void decode_in_place(std::size_t count);
+    std::size_t record_size() const { return static_cast<std::size_t>(layout_); }
+    /// Indexes the records, in an index sized for this many.
+    void index(std::size_t record_count);
     /// Sizes the index for this many records; the caller fills it.
     void size_index(std::size_t record_count);
 
     RecordLayout layout_;
-    std::vector<identificator> records_;
+    std::vector<char, UnclearedRoom<char>> bytes_;
     /// A hash table with open addressing, at most half full, so that a search rarely looks past its first slot:
     /// 1 + the record's position, 0 in a free slot. Of 16 bits while the records are that few, which halves it.
     /// Every program builds one at its start, which `std::unordered_map` would make take longer than its work.

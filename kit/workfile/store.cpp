@@ -88,26 +88,26 @@ void Store::compare_iden(std::span<const Identifier> list) {
     std::vector<Identifier> absent;
     std::unordered_set<Identifier, Identifier::Hash> listed;
     for (Identifier id : list) {
-        if (directory_.find(id) == nullptr && listed.insert(id).second) absent.push_back(id);
+        if (!directory_.find(id) && listed.insert(id).second) absent.push_back(id);
     }
     if (!absent.empty()) iden_plus(absent);
 }
 
 void Store::require_shape(Identifier id, std::size_t count, std::size_t size) {
-    if (const identificator* pattern = unadded(id)) {
+    if (const auto pattern = unadded(id)) {
         if (element_size(pattern->tip, variant_) != size || static_cast<std::size_t>(pattern->quantity) != count) {
             throw unfit_record(id, filestartconf, "тип или число значений не те, что нужны программе");
         }
         return;
     }
-    const identificator& record = find_or_add(id);
+    const identificator record = find_or_add(id);
     if (transfer_size(record, size, count * size) != count * size) {
         throw unfit_record(id, values_name_, "тип или число значений не те, что нужны программе");
     }
 }
 
 std::vector<double> Store::read_numbers(Identifier id) {
-    const identificator* pattern = unadded(id);
+    const auto pattern = unadded(id);
     const identificator record = pattern ? *pattern : find_or_add(id);
     switch (element_size(record.tip, variant_)) {
         case sizeof(float): return read_as<float>(*this, record);
@@ -120,11 +120,11 @@ std::vector<double> Store::read_numbers(Identifier id) {
 std::size_t Store::read_elements(std::span<const Identifier> list, std::span<char> array, std::size_t size) {
     std::size_t done = 0;
     for (Identifier id : list) {
-        if (const identificator* pattern = unadded(id)) {
+        if (const auto pattern = unadded(id)) {
             done += copy_defaults(*pattern, array.subspan(done), size);
             continue;
         }
-        const identificator& record = find_or_add(id);
+        const identificator record = find_or_add(id);
         const std::size_t bytes = transfer_size(record, size, array.size() - done);
         if (!values_.read_at(record.adress0, array.subspan(done, bytes))) {
             throw unfit_record(id, values_name_, "значения не читаются");
@@ -165,7 +165,7 @@ void Store::write_pieces(std::span<const Identifier> list, std::span<const std::
 std::size_t Store::write_elements(std::span<const Identifier> list, std::string_view array, std::size_t size) {
     std::size_t done = 0;
     for (Identifier id : list) {
-        const identificator& record = variant_ == StoreVariant::c ? find_or_add(id) : require_present(id);
+        const identificator record = variant_ == StoreVariant::c ? find_or_add(id) : require_present(id);
         const std::size_t bytes = transfer_size(record, size, array.size() - done);
         if (!values_.write_at(record.adress0, array.substr(done, bytes))) fail_to_write(values_name_);
         done += bytes;
@@ -182,21 +182,21 @@ std::size_t Store::transfer_size(const identificator& record, std::size_t size, 
     return bytes;
 }
 
-const identificator& Store::require_present(Identifier id) const {
-    const identificator* record = directory_.find(id);
-    if (record == nullptr) throw missing_identifier(id);
+identificator Store::require_present(Identifier id) const {
+    const auto record = directory_.find(id);
+    if (!record) throw missing_identifier(id);
     return *record;
 }
 
-const identificator& Store::find_or_add(Identifier id) {
-    if (const identificator* record = directory_.find(id)) return *record;
+identificator Store::find_or_add(Identifier id) {
+    if (const auto record = directory_.find(id)) return *record;
     iden_plus({&id, 1});
-    return directory_.records().back();
+    return directory_.record(directory_.size() - 1);
 }
 
-const identificator* Store::unadded(Identifier id) {
-    if (mode_ != File::Mode::read || directory_.find(id) != nullptr) return nullptr;
-    return &templates().record(id);
+std::optional<identificator> Store::unadded(Identifier id) {
+    if (mode_ != File::Mode::read || directory_.find(id)) return std::nullopt;
+    return templates().record(id);
 }
 
 std::size_t Store::copy_defaults(const identificator& pattern, std::span<char> room, std::size_t size) {
@@ -213,7 +213,7 @@ std::size_t Store::copy_defaults(const identificator& pattern, std::span<char> r
 void Store::iden_plus(std::span<const Identifier> absent) {
     reclaim_unowned();
     for (Identifier id : absent) {
-        const identificator& pattern = templates().record(id);
+        const identificator pattern = templates().record(id);
         const std::string_view values = templates().defaults(pattern, variant_);
         identificator added = pattern;
         added.adress0 = values_size_;
@@ -225,7 +225,7 @@ void Store::iden_plus(std::span<const Identifier> absent) {
         // earlier kill may have torn.
         if (!values_.write_at(values_size_, values)) fail_to_write(values_name_);
         values_size_ += values.size();
-        const std::size_t records_end = directory_.records().size() * static_cast<std::size_t>(RecordLayout::project);
+        const std::size_t records_end = directory_.bytes().size();
         if (!records_.write_at(records_end, record)) fail_to_write(key_.fileconf());
         directory_.add(added);
         owned_end_ = values_size_;

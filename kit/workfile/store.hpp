@@ -91,10 +91,10 @@ private:
     /// The bytes that the record moves to or from an array with `room` bytes left for elements of `size` bytes.
     std::size_t transfer_size(const identificator& record, std::size_t size, std::size_t room) const;
 
-    const identificator& require_present(Identifier id) const;
-    const identificator& find_or_add(Identifier id);
-    /// The template's record of an identifier that the project lacks, where this store only reads; else null.
-    const identificator* unadded(Identifier id);
+    identificator require_present(Identifier id) const;
+    identificator find_or_add(Identifier id);
+    /// The template's record of an identifier that the project lacks, where this store only reads; else nothing.
+    std::optional<identificator> unadded(Identifier id);
     /// Its defaults into an array with room for elements of `size` bytes; returns their bytes.
     std::size_t copy_defaults(const identificator& pattern, std::span<char> room, std::size_t size);
     void iden_plus(std::span<const Identifier> absent);

@@ -48,9 +48,9 @@ std::uint64_t largest_project_directory() {
 
 Templates::Templates() : directory_(read_template_directory()), values_(read_template(filestartwork)) {}
 
-const identificator& Templates::record(Identifier id) const {
-    const identificator* found = find(id);
-    if (found == nullptr) throw missing_identifier(id);
+identificator Templates::record(Identifier id) const {
+    const auto found = find(id);
+    if (!found) throw missing_identifier(id);
     return *found;
 }
 

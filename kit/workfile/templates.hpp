@@ -39,11 +39,11 @@ public:
     /// Reads the workspace's templates; a `Failure` if they are missing.
     Templates();
 
-    /// Null if the suite has no such identifier.
-    const identificator* find(Identifier id) const { return directory_.find(id); }
+    /// Nothing if the suite has no such identifier.
+    std::optional<identificator> find(Identifier id) const { return directory_.find(id); }
     /// A `Failure` in that case.
-    const identificator& record(Identifier id) const;
-    std::span<const identificator> records() const { return directory_.records(); }
+    identificator record(Identifier id) const;
+    auto records() const { return directory_.records(); }
 
     /// The default elements as stored.
     std::string_view defaults(const identificator& record, StoreVariant variant) const;

@@ -38,8 +38,9 @@ struct UnseenScreen {
 /// Reads every value, adds from the templates, and writes.
 void use_project(const DataKey& key) {
     Store store(StoreVariant::a, key);
-    const auto records = store.directory().records();
-    for (const identificator& record : std::vector(records.begin(), records.end())) store.read_numbers(record.name);
+    std::vector<Identifier> names;
+    for (const identificator& record : store.directory().records()) names.push_back(record.name);
+    for (const Identifier id : names) store.read_numbers(id);
     store.write("CD0003", store.read("CD0003") + 1);
 }
 

@@ -20,8 +20,8 @@ struct Project {
     }
 
     bool differs(const Templates& templates, Identifier id) const {
-        const identificator* record = directory.find(id);
-        return record != nullptr && bytes_of(*record) != templates.defaults(templates.record(id), StoreVariant::c);
+        const auto record = directory.find(id);
+        return record && bytes_of(*record) != templates.defaults(templates.record(id), StoreVariant::c);
     }
 
     bool is_finite(const identificator& record) const {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/directories.hpp"
 #include "platform/failure.hpp"
@@ -101,21 +102,74 @@ TEST_F(FileBeside, APendingFileIsInPlaceOnlyWhenPut) {
     EXPECT_THAT(list_directory("list"), ElementsAre("demo0001.lst"));
 }
 
+/// A file that one writer at a time writes, as a calculation writes its table under its project's lock, has one name
+/// beside it: a killed writer's file there is replaced, and a link, a pipe or a directory there is never opened.
+TEST_F(FileBeside, TheOneWritersFileBesideReplacesWhatAKilledOneLeft) {
+    const std::string target = "result/demoAB.res", sole = target + ".0~";
+    replace_file(target, "old");
+    const auto write = [&] {
+        auto table = PendingFile::write(target, "new", Writers::one);
+        return table && table->put_in_place(Replacing::recomputable);
+    };
+    const pid_t killed = fork();
+    if (killed == 0) {
+        auto table = PendingFile::write(target, "torn", Writers::one);
+        _exit(table ? 0 : 1);  // without putting it in place or removing it
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(killed, &status, 0), killed);
+    ASSERT_EQ(read_file(sole), "torn");
+    EXPECT_TRUE(write());
+    EXPECT_EQ(read_file(target), "new");
+    EXPECT_THAT(list_directory("result"), ElementsAre("demoAB.res"));
+
+    const std::function<void()> plants[] = {
+        [&] { plant_link(sole, outside); },
+        [&] { plant_link(sole, "../created"); },
+        [&] { ASSERT_EQ(mkfifo(sole.c_str(), 0600), 0); },
+    };
+    for (const auto& plant : plants) {
+        replace_file(target, "old");
+        plant();
+        EXPECT_TRUE(write());
+        EXPECT_EQ(read_file(target), "new");
+        EXPECT_THAT(list_directory("result"), ElementsAre("demoAB.res"));
+    }
+    fs::create_directory(sole);
+    EXPECT_TRUE(write()) << "a directory there is passed by";
+    EXPECT_EQ(read_file(target), "new");
+    EXPECT_EQ(read_file(outside), "untouched");
+    EXPECT_FALSE(fs::exists("../created"));
+}
+
 TEST_F(FileBeside, WhatStandsAtTheTargetIsRenamedOverAndNeverOpened) {
     const std::string target = "workfile/workmoni.dat";
     const auto plant = [&](int kind) {
-        remove_file(target);
+        std::error_code ignored;
+        fs::remove_all(target, ignored);
         if (kind == 0) plant_link(target, outside);
         if (kind == 1) plant_link(target, "../created");
         if (kind == 2) {
             ASSERT_EQ(mkfifo(target.c_str(), 0600), 0);  // opening it would wait for a reader
         }
+        if (kind == 3) fs::create_directories(target + "/inside");
     };
-    for (int kind = 0; kind < 3; ++kind) {
-        plant(kind);
-        EXPECT_TRUE(try_replace_file(target, "next")) << kind;
-        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target))) << kind;
-        EXPECT_EQ(read_file(target), "next");
+    for (const Replacing replacing : {Replacing::kept_across_power_loss, Replacing::recomputable}) {
+        for (int kind = 0; kind < 4; ++kind) {
+            plant(kind);
+            auto pending = PendingFile::write(target, "next");
+            ASSERT_TRUE(pending);
+            if (kind == 3) {
+                EXPECT_FALSE(pending->put_in_place(replacing)) << "a directory is no file to replace";
+                EXPECT_TRUE(fs::is_directory(target + "/inside"));
+                continue;
+            }
+            EXPECT_TRUE(pending->put_in_place(replacing)) << kind;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target))) << kind;
+            EXPECT_EQ(read_file(target), "next");
+            EXPECT_THAT(list_directory("workfile"), Not(Contains(EndsWith("~")))) << kind;
+        }
+        EXPECT_THAT(list_directory("workfile"), Not(Contains(EndsWith("~"))));
     }
     EXPECT_EQ(read_file(outside), "untouched");
     EXPECT_FALSE(fs::exists("../created"));

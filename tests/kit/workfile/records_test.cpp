@@ -14,18 +14,25 @@ TEST(Directory, FindsEachRecordAndNoOtherAtEverySize) {
     Directory grown({}, RecordLayout::project);
     std::string bytes;
     for (std::uint32_t added = 0; added < 300; ++added) {
-        ASSERT_EQ(grown.find(name_of(added)), nullptr) << added;
-        const identificator record{.name = name_of(added), .adress0 = added};
+        ASSERT_FALSE(grown.find(name_of(added))) << added;
+        const identificator record{.name = name_of(added),
+                                   .tip = 'i',
+                                   .izmen = '*',
+                                   .quantity = static_cast<std::int16_t>(added),
+                                   .adress0 = added,
+                                   .adress1 = ~added};
         grown.add(record);
         append_record(bytes, record, RecordLayout::project);
+        // An added record is held as the file has it.
+        EXPECT_EQ(grown.bytes(), bytes);
 
         const Directory read(bytes, RecordLayout::project);
         for (const Directory* directory : {static_cast<const Directory*>(&grown), &read}) {
             for (std::uint32_t present = 0; present <= added; ++present) {
-                ASSERT_NE(directory->find(name_of(present)), nullptr) << added << ' ' << present;
+                ASSERT_TRUE(directory->find(name_of(present))) << added << ' ' << present;
                 EXPECT_EQ(directory->find(name_of(present))->adress0, present);
             }
-            EXPECT_EQ(directory->find(name_of(added + 1)), nullptr);
+            EXPECT_FALSE(directory->find(name_of(added + 1)));
         }
     }
     // Of two records of one name the first counts.
@@ -54,8 +61,8 @@ TEST(Directory, ReadsEachLayoutAndDirectoriesOfAnySize) {
             const Directory read(bytes, layout);
             ASSERT_EQ(read.records().size(), count + 1);
             for (std::uint32_t at = 0; at < count; ++at) {
-                const identificator* found = read.find(name_of(at));
-                ASSERT_NE(found, nullptr) << at;
+                const auto found = read.find(name_of(at));
+                ASSERT_TRUE(found) << at;
                 EXPECT_EQ(found->name, name_of(at));
                 EXPECT_EQ(found->tip, 'd');
                 EXPECT_EQ(found->izmen, layout == RecordLayout::project ? '*' : '\0');
@@ -63,7 +70,7 @@ TEST(Directory, ReadsEachLayoutAndDirectoriesOfAnySize) {
                 EXPECT_EQ(found->adress0, at);
                 EXPECT_EQ(found->adress1, 0xfedc'ba98 - at);
             }
-            EXPECT_EQ(read.find(name_of(count)), nullptr);
+            EXPECT_FALSE(read.find(name_of(count)));
         }
     }
 }

@@ -1,7 +1,6 @@
 #include "calc/frame/report.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <numeric>
@@ -120,21 +119,9 @@ std::size_t cell_count(std::string_view pattern) {
 
 void Report::append_cell(std::string_view pattern, std::span<const FormatArgument> arguments,
                          std::optional<int> width) {
+    // Most figures fit their cells as they are printed; only those that do not are printed again to fit.
     const std::size_t start = text_.size();
     append_format_checked(text_, pattern, arguments);
-    fit_cell(pattern, arguments, start, width);
-}
-
-void Report::append_cell(const ParsedRow& row, const ParsedRow::Cell& cell, std::span<const FormatArgument> arguments,
-                         std::optional<int> width) {
-    const std::size_t start = text_.size();
-    row.append(text_, cell, arguments, width.value_or(0));
-    if (width && std::cmp_greater(text_.size() - start, *width)) fit_cell(row.pattern(cell), arguments, start, width);
-}
-
-void Report::fit_cell(std::string_view pattern, std::span<const FormatArgument> arguments, std::size_t start,
-                      std::optional<int> width) {
-    // Most figures fit their cells as they are printed; only those that do not are printed again to fit.
     if (!width) return;
     const auto printed = static_cast<std::ptrdiff_t>(text_.size() - start);
     if (printed < *width) {
@@ -142,6 +129,16 @@ void Report::fit_cell(std::string_view pattern, std::span<const FormatArgument> 
     } else if (printed > *width) {
         text_.resize(start);
         text_ += fitted_cell(CellPattern(pattern, arguments), *width);
+    }
+}
+
+void Report::append_cell(const ParsedRow& row, const ParsedRow::Cell& cell, std::span<const FormatArgument> arguments,
+                         std::optional<int> width) {
+    const std::size_t start = text_.size();
+    row.append(text_, cell, arguments, width.value_or(0));
+    if (width && std::cmp_greater(text_.size() - start, *width)) {
+        text_.resize(start);
+        text_ += fitted_cell(CellPattern(row.pattern(cell), arguments), *width);
     }
 }
 
@@ -180,35 +177,36 @@ void Report::append_row(const ParsedRow& row, std::span<const FormatArgument> ar
     }
 }
 
-bool Report::ParsedRow::parse() {
-    const std::string_view row = pattern();
-    const std::size_t count = cell_count(row);
-    if (count == 0 || count > most_cells) return false;
+Report::ParsedRow::ParsedRow(std::string_view pattern) : size(static_cast<std::uint8_t>(pattern.size())) {
+    std::memcpy(bytes.data(), pattern.data(), size);
+    // A row as cell_count finds it, which the general way of a line leaves to itself.
+    const std::string_view row = this->pattern();
+    if (row.size() < 2 || !row.starts_with(U'│'_cp) || !row.ends_with(U'│'_cp)) return;
+    std::size_t count = 0;
     std::size_t conversions = 0;
-    for (std::size_t at = 0, left = 0, right; at < count; ++at, left = right) {
-        right = row.find(U'│'_cp, left + 1);
+    for (std::size_t left = 0, right; (right = row.find(U'│'_cp, left + 1)) != row.npos; left = right) {
+        if (count == most_cells) return;
         const std::string_view cell_pattern = row.substr(left + 1, right - left - 1);
-        Cell& parsed_cell = cell_at[at];
+        Cell& parsed_cell = cell_at[count++];
         parsed_cell.begin = static_cast<std::uint8_t>(left + 1);
         parsed_cell.end = static_cast<std::uint8_t>(right);
         parsed_cell.first = static_cast<std::uint8_t>(conversions);
-        parsed_cell.arguments = static_cast<std::uint8_t>(conversion_count(cell_pattern));
-        // As append_format_checked finds them.
+        // As append_format_checked finds them; each but "%%" takes an argument.
         for (std::size_t start = cell_pattern.find('%'); start != cell_pattern.npos;
              start = cell_pattern.find('%', start)) {
             const std::size_t end = conversion_end(cell_pattern, start);
             if (end == cell_pattern.npos) break;
-            if (conversions == most_conversions) return false;
+            if (conversions == most_conversions) return;
             Conversion& found = conversion_at[conversions++];
             found.begin = static_cast<std::uint8_t>(parsed_cell.begin + start);
             found.end = static_cast<std::uint8_t>(parsed_cell.begin + end);
             found.number = number_conversion(cell_pattern.substr(start, end - start));
+            if (cell_pattern[end - 1] != '%') ++parsed_cell.arguments;
             start = end;
         }
         parsed_cell.count = static_cast<std::uint8_t>(conversions - parsed_cell.first);
     }
     cells = static_cast<std::uint8_t>(count);
-    return true;
 }
 
 /// What append_format_checked appends for the cell's pattern, with blanks after it up to `pad_to` bytes, put together
@@ -264,79 +262,6 @@ void Report::ParsedRow::append(std::string& text, const Cell& of, std::span<cons
     flush();
 }
 
-namespace {
-
-/// All the bytes of a pattern mixed eight at a time: lines of one table that lie in one place differ in a few.
-std::uint64_t sample_of(std::string_view pattern) {
-    constexpr std::size_t word = 8;
-    const auto at = [&](std::size_t offset) {
-        std::uint64_t value = 0;
-        std::memcpy(&value, pattern.data() + offset, word);
-        return value;
-    };
-    if (pattern.size() < word) return 0;
-    std::uint64_t sample = at(pattern.size() - word);
-    for (std::size_t offset = 0; offset + word <= pattern.size(); offset += word) {
-        sample = std::rotl(sample, 7) ^ at(offset);
-    }
-    return sample;
-}
-
-}  // namespace
-
-const Report::ParsedRow* Report::parsed_row(std::string_view pattern) {
-    if (pattern.size() > ParsedRow::most_bytes) return nullptr;
-    const auto taken_apart = [&](const Seen& seen) -> const ParsedRow* {
-        if (seen.row < 0) return nullptr;
-        const ParsedRow& row = rows_[static_cast<std::size_t>(seen.row)];
-        const bool same = row.size == pattern.size() && std::memcmp(row.bytes.data(), pattern.data(), row.size) == 0;
-        return same ? &row : nullptr;
-    };
-    // Most rows repeat the one before them.
-    if (seen_[last_seen_].at == pattern.data()) {
-        if (const ParsedRow* row = taken_apart(seen_[last_seen_])) return row;
-    }
-    // A pattern is looked for where it lay and by a sample of its bytes, and known by its text once it is taken apart.
-    const std::uint64_t sample = sample_of(pattern);
-    const auto there = [&](const Seen& seen) {
-        return seen.at == pattern.data() && seen.size == pattern.size() && seen.sample == sample;
-    };
-    std::size_t found = last_seen_;
-    if (!there(seen_[found])) {
-        found = 0;
-        while (found < most_seen && !there(seen_[found])) ++found;
-    }
-    if (found == most_seen) {
-        // Seen for the first time, in place of the pattern seen longest ago: taken apart if it comes again.
-        found = next_seen_;
-        next_seen_ = (next_seen_ + 1) % most_seen;
-        seen_[found] = {.at = pattern.data(), .sample = sample, .size = static_cast<std::uint8_t>(pattern.size())};
-        last_seen_ = found;
-        return nullptr;
-    }
-    last_seen_ = found;
-    Seen& seen = seen_[found];
-    if (seen.row == Seen::refused) return nullptr;
-    if (seen.row != Seen::none) {
-        if (const ParsedRow* row = taken_apart(seen)) return row;
-    } else if (rows_.size() < most_rows) {
-        seen.row = static_cast<std::int8_t>(rows_.size());
-        rows_.emplace_back();
-    } else {
-        for (Seen& other : seen_) {
-            if (other.row == static_cast<std::int8_t>(next_row_)) other.row = Seen::none;
-        }
-        seen.row = static_cast<std::int8_t>(next_row_);
-        next_row_ = (next_row_ + 1) % most_rows;
-    }
-    ParsedRow& row = rows_[static_cast<std::size_t>(seen.row)];
-    std::memcpy(row.bytes.data(), pattern.data(), pattern.size());
-    row.size = static_cast<std::uint8_t>(pattern.size());
-    if (row.parse()) return &row;
-    seen.row = Seen::refused;
-    return nullptr;
-}
-
 void Report::open_table(const Format<>& title_line, const Columns& columns) {
     top_rule({line_width(columns) - 2});
     line(title_line);
@@ -373,13 +298,21 @@ void Report::add_line(std::string_view pattern, std::span<const FormatArgument> 
     // A row of a table is formatted cell by cell, so the line as a whole is never wanted there.
     if (columns_.empty()) {
         append_format_checked(text_, pattern, arguments);
-    } else if (const ParsedRow* row = parsed_row(pattern)) {
-        append_row(*row, arguments);
     } else if (const std::size_t cells = cell_count(pattern); cells != 0) {
         append_row(pattern, arguments, cells);
     } else {
         append_format_checked(text_, pattern, arguments);
     }
+    text_ += line_end;
+}
+
+/// A row that is not taken apart, a line outside the columns and a figure that is not finite go the general way.
+void Report::add_line(const ParsedRow& row, std::span<const FormatArgument> arguments) {
+    if (row.cells == 0 || columns_.empty() || !std::ranges::all_of(arguments, is_finite)) {
+        add_line(row.pattern(), arguments);
+        return;
+    }
+    append_row(row, arguments);
     text_ += line_end;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "platform/format.hpp"
@@ -28,6 +29,27 @@ public:
     void line(const Format<Args...>& pattern, const Args&... args) {
         const std::array<FormatArgument, sizeof...(Args)> arguments{format_argument(args)...};
         add_line(pattern.view(), arguments);
+    }
+
+    /// A row's pattern taken apart once, for a table that prints many rows of it; its rows read as `line` prints them.
+    ///
+    ///     const auto row = report.row<int, double>("│ %3d │ %8.6f │");
+    ///     for (int angle = 0; angle < 720; ++angle) report.line(row, angle, pressure[angle]);
+    template <class... Args>
+    class Row;
+
+    template <class... Args>
+    static Row<Args...> row(const Format<Args...>& pattern) {
+        return Row<Args...>(pattern.view());
+    }
+
+    /// The same as `line` with the pattern of `row`.
+    template <class... Args, class... Values>
+    void line(const Row<Args...>& row, const Values&... values) {
+        static_assert((... && (std::is_arithmetic_v<Args> == std::is_arithmetic_v<Values>)),
+                      "the conversion does not fit its argument");
+        const std::array<FormatArgument, sizeof...(Values)> arguments{format_argument(values)...};
+        add_line(row.pattern_, arguments);
     }
 
     /// The top rule, the title line, and the rule that ends the header and opens the columns.
@@ -71,22 +93,21 @@ private:
             std::uint8_t arguments = 0;
         };
 
-        /// False where the pattern is no row or has more cells or conversions than there is room for.
-        bool parse();
+        /// Taken apart where it is a row with room for its cells and conversions; else with no cells.
+        explicit ParsedRow(std::string_view pattern);
         std::string_view pattern() const { return {bytes.data(), size}; }
         std::string_view pattern(const Cell& cell) const { return pattern().substr(cell.begin, cell.end - cell.begin); }
         void append(std::string& text, const Cell& cell, std::span<const FormatArgument> arguments, int pad_to) const;
 
         std::array<char, most_bytes> bytes;
         std::uint8_t size = 0;
-        std::uint8_t cells = 0;
+        std::uint8_t cells = 0;  ///< none where it is not taken apart
         std::array<Cell, most_cells> cell_at;
         std::array<Conversion, most_conversions> conversion_at;
     };
 
     void add_line(std::string_view pattern, std::span<const FormatArgument> arguments);
-    /// Null for a pattern seen for the first time, or one that is not worth taking apart.
-    const ParsedRow* parsed_row(std::string_view pattern);
+    void add_line(const ParsedRow& row, std::span<const FormatArgument> arguments);
     void append_row(std::string_view pattern, std::span<const FormatArgument> arguments, std::size_t cells);
     void append_row(const ParsedRow& row, std::span<const FormatArgument> arguments);
     /// At `width` if there is one, else as it is printed.
@@ -94,32 +115,23 @@ private:
     /// The same for a cell taken apart.
     void append_cell(const ParsedRow& row, const ParsedRow::Cell& cell, std::span<const FormatArgument> arguments,
                      std::optional<int> width);
-    /// The cell just appended at `start`: padded to `width`, or fitted again from its pattern where it is too wide.
-    void fit_cell(std::string_view pattern, std::span<const FormatArgument> arguments, std::size_t start,
-                  std::optional<int> width);
     void add_rule(std::string_view ends, const Columns& below);
 
     std::string text_;
     Columns columns_;  ///< those that are open
-    /// A pattern seen lately: where it lay, its size and a sample of its bytes, and its row taken apart if it came
-    /// again.
-    struct Seen {
-        static constexpr std::int8_t none = -1;
-        static constexpr std::int8_t refused = -2;  ///< no row, or too large a one
-        const char* at = nullptr;
-        std::uint64_t sample = 0;
-        std::uint8_t size = 0;
-        std::int8_t row = none;  ///< in `rows_`
-    };
-    static constexpr std::size_t most_seen = 8;
-    static constexpr std::size_t most_rows = 4;
-    std::array<Seen, most_seen> seen_{};
-    std::size_t last_seen_ = 0;  ///< looked at first
-    std::size_t next_seen_ = 0;  ///< the one to reuse for a new pattern
-    /// The patterns that came again, taken apart; reused in turn. Only these take room, since a page that a program
-    /// first touches costs more than taking many patterns apart.
-    std::vector<ParsedRow> rows_;
-    std::size_t next_row_ = 0;
+};
+
+/// Its pattern, kept with it, and taken apart where there is room for its cells and conversions.
+template <class... Args>
+class Report::Row {
+public:
+    static_assert(sizeof(Format<Args...>::bytes) <= ParsedRow::most_bytes);
+
+private:
+    friend class Report;
+    explicit Row(std::string_view pattern) : pattern_(pattern) {}
+
+    ParsedRow pattern_;
 };
 
 }  // namespace enginecalc

@@ -45,11 +45,12 @@ void report_curves(Report& report, std::span<const Curve> curves) {
     report.open_table(results_title, {7, 13, 8, 13, 8, 13});
     report.line("│ |,ПКВ │   pi,МПа    │ |,ПКВ  │   pi,МПа    │ |,ПКВ  │   pi,МПа    │");
     report.rule();
+    const auto row =
+        report.row<int, float, int, float, int, float>("│  %3d  │   %8.6f  │   %3d  │   %8.6f  │  %3d   │   %8.6f  │");
     for (int cylinder = 1; const Curve& pressure : curves) {
         report.line("│ Цилиндр # %d                                                       │", cylinder++);
         for (int angle = 0; angle < cycle_degrees; angle += 3) {
-            report.line("│  %3d  │   %8.6f  │   %3d  │   %8.6f  │  %3d   │   %8.6f  │", angle, pressure[angle],
-                        angle + 1, pressure[angle + 1], angle + 2, pressure[angle + 2]);
+            report.line(row, angle, pressure[angle], angle + 1, pressure[angle + 1], angle + 2, pressure[angle + 2]);
         }
     }
     report.close_table();

@@ -24,10 +24,12 @@ void report_results(Report& report, const SpeedCharacteristic& out) {
     report.line("│   n   │alfa│  pe  │  pm  │  pi  │  Ne │  Me │   ge   │  Gt  │  ▒v │");
     report.line("│[1/мин]│[-] │[Мпа] │[Мпа] │ [Мпа]│[кВт]│[Нм] │[г/кВтч]│[кг/ч]│ [ ] │");
     report.rule();
+    const auto row = report.row<double, double, double, double, double, double, double, double, double, double>(
+        "│ %5d │%4.2f│%6.4f│%6.4f│%6.4f│%5.1f│%5.1f│  %6.1f│%6.2f│%5.3f│");
     for (const FullLoadPoint& point : out.points) {
-        report.line("│ %5d │%4.2f│%6.4f│%6.4f│%6.4f│%5.1f│%5.1f│  %6.1f│%6.2f│%5.3f│", point.speed, point.excess_air,
-                    point.effective_pressure, point.loss_pressure, point.indicated_pressure, point.power,
-                    point.effective_torque, point.consumption, point.fuel_flow, point.volumetric_efficiency);
+        report.line(row, point.speed, point.excess_air, point.effective_pressure, point.loss_pressure,
+                    point.indicated_pressure, point.power, point.effective_torque, point.consumption, point.fuel_flow,
+                    point.volumetric_efficiency);
     }
     report.rule({54, 12});
     report.line("│ Коэффициент приспособляемости ................ K [-] │  %6.2f    │", out.adaptability);

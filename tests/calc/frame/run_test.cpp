@@ -1,5 +1,6 @@
 #include <cmath>
 #include <ranges>
+#include <tuple>
 
 #include "calc/frame/catalogue.hpp"
 #include "calc/frame/report.hpp"
@@ -169,9 +170,31 @@ std::vector<std::string> lines_of(const Report& report) {
     return lines;
 }
 
-// A row's pattern is taken apart when it comes again; those rows must read as the first one does, which finds every
-// conversion and fits every cell on its own.
-TEST(Report, RowsOfAPatternThatComesAgainAreFormattedAsTheFirst) {
+// A row taken apart must read as the general way prints it, which finds every conversion and fits every cell on its
+// own, and one that cannot be taken apart, or is printed outside a table, goes the general way.
+TEST(Report, RowsTakenApartReadAsTheGeneralWayPrintsThem) {
+    const auto tables = [](const auto& pattern, const auto&... rows) {
+        const auto row = [&]<class... Args>(const FormatLiteral<Args...>&) {
+            return Report::row<Args...>(pattern);
+        }(pattern);
+        std::array<std::vector<std::string>, 2> printed;
+        for (bool taken_apart : {false, true}) {
+            Report report;
+            const auto print = [&](const auto&... figures) {
+                if (taken_apart) {
+                    report.line(row, figures...);
+                } else {
+                    report.line(pattern, figures...);
+                }
+            };
+            (std::apply(print, rows), ...);  // outside a table
+            report.open_table("│ Итог │", {6, 10, 5});
+            (std::apply(print, rows), ...);
+            printed[taken_apart] = lines_of(report);
+        }
+        EXPECT_EQ(printed[true], printed[false]) << pattern.view();
+        return printed[false];
+    };
     struct Case {
         Format<double, double, double> pattern;
         std::array<double, 3> figures;
@@ -184,30 +207,30 @@ TEST(Report, RowsOfAPatternThatComesAgainAreFormattedAsTheFirst) {
         {"│ %4.1f │ %08.3f │ % .2g │", {1e30, -2.5, -0.0}},
         {"│ Всего %d и %.1f из %g │", {2, 2.25, 1e30}},  // across the columns
     };
-    const std::array<std::string_view, 3> names[] = {{"а"_cp, "бв"_cp, "где"_cp}, {"ж"_cp, "зий"_cp, "клмнопрс"_cp}};
     for (const auto& [pattern, figures] : cases) {
         const auto [a, b, c] = figures;
-        const auto table = [&, &pattern = pattern](int rows) {
-            Report report;
-            report.open_table("│ Итог │", {6, 10, 5});
-            for (int row = 0; row < rows; ++row) report.line(pattern, a, b, c);
-            report.line(pattern, -c, a, b);
-            for (const auto& [first, second, third] : names) report.line("│ %s │ %-3s │ %5s │", first, second, third);
-            return lines_of(report);
-        };
-        const std::vector<std::string> once = table(1);
-        const std::vector<std::string> thrice = table(3);
-        ASSERT_EQ(thrice.size(), once.size() + 2);
-        EXPECT_EQ(once[6], "│ ж    │ зий      │клмнопрс│") << pattern.view();
-        for (const std::size_t row : {3, 4, 5}) EXPECT_EQ(thrice[row], once[3]) << pattern.view();
-        EXPECT_EQ(std::vector(thrice.begin() + 6, thrice.end()), std::vector(once.begin() + 4, once.end()))
-            << pattern.view();
+        tables(pattern, std::tuple(a, b, c), std::tuple(-c, a, b));
     }
+    const Format<std::string_view, std::string_view, std::string_view> texts = "│ %s │ %-3s │ %5s │";
+    EXPECT_EQ(tables(texts, std::tuple("а"_cp, "бв"_cp, "где"_cp), std::tuple("ж"_cp, "зий"_cp, "клмнопрс"_cp))[6],
+              "│ ж    │ зий      │клмнопрс│");
+    // More cells, and more conversions, than a row taken apart has room for.
+    const Format<double> cells = "│%.0f│ 1│ 2│ 3│ 4│ 5│ 6│ 7│ 8│ 9│10│11│12│13│14│15│16│";
+    tables(cells, std::tuple(0.5), std::tuple(-7.0));
+    const Format<double> conversions = "│ %g %%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%% │";
+    tables(conversions, std::tuple(0.25), std::tuple(-1e-7));
 }
 
 TEST(Report, NamesTheRowOfANumberThatIsNotFinite) {
     EXPECT_THAT([] { Report().line("│ Запас │ %6.2f │", INFINITY); },
                 ::testing::ThrowsMessage<Failure>(HasSubstr("Запас")));
+    EXPECT_THAT(
+        [] {
+            Report report;
+            report.open_table("│ Итог │", {7, 8});
+            report.line(Report::row<double>("│ Запас │ %6.2f │"), NAN);
+        },
+        ::testing::ThrowsMessage<Failure>(HasSubstr("Запас")));
 }
 
 }  // namespace

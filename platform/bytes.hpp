@@ -10,6 +10,14 @@ namespace enginecalc {
 
 static_assert(std::endian::native == std::endian::little);
 
+/// The value whose bytes begin at `bytes`, wherever it lies in a record.
+template <class T>
+T value_at(const char* bytes) {
+    T value;
+    std::memcpy(&value, bytes, sizeof value);
+    return value;
+}
+
 /// Reads the fields of a record in order. The caller has checked its length; reading past it throws.
 class ByteReader {
 public:
@@ -23,9 +31,7 @@ public:
 
     template <class T>
     T take() {
-        T value;
-        std::memcpy(&value, take_bytes(sizeof value).data(), sizeof value);
-        return value;
+        return value_at<T>(take_bytes(sizeof(T)).data());
     }
 
     std::size_t remaining() const { return rest_.size(); }

@@ -25,19 +25,21 @@ char* copy_short(const char* from, std::size_t count, char* out) {
     return out + count;
 }
 
+/// Room for what printf makes of any double by a conversion that `number_conversion` takes: the largest has 309 digits.
+constexpr std::size_t widest_printed = 400;
+
 template <class T>
 void append_printed(std::string& text, const std::string& conversion, T value) {
-    std::array<char, 400> printed;  // the largest double has 309 digits
+    std::array<char, widest_printed> printed;
     const int length = std::snprintf(printed.data(), printed.size(), conversion.c_str(), value);
     text.append(printed.data(), std::min<std::size_t>(length, printed.size() - 1));
 }
 
 /// At `out`, which has room for `most_number_bytes`.
 char* printed_at(char* out, const std::string& conversion, double value) {
-    constexpr std::size_t room = 400;  // the largest double has 309 digits
-    static_assert(room <= most_number_bytes);
-    const int length = std::snprintf(out, room, conversion.c_str(), value);
-    return out + std::min<std::size_t>(length, room - 1);
+    static_assert(widest_printed <= most_number_bytes);
+    const int length = std::snprintf(out, widest_printed, conversion.c_str(), value);
+    return out + std::min<std::size_t>(length, widest_printed - 1);
 }
 
 /// Whether a printed number shows no digit but 0, as "-0.000" does; an exponent does not count.
@@ -87,13 +89,15 @@ char* fixed(double number, int decimals, char* out) {
     using Wide = unsigned __int128;
     constexpr int most_decimals = 17;  // m·10^17 stays below 2^110
     constexpr int fraction_bits = 52;
+    constexpr std::uint64_t exponent_bits = 0x7ff;
+    constexpr int exponent_bias = 1023;
     if (decimals > most_decimals) return nullptr;
     if (std::signbit(number)) *out++ = '-';
     const auto bits = std::bit_cast<std::uint64_t>(number);
-    const auto biased = static_cast<int>((bits >> fraction_bits) & 0x7ff);
+    const auto biased = static_cast<int>((bits >> fraction_bits) & exponent_bits);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << fraction_bits) - 1);
     const std::uint64_t mantissa = biased == 0 ? fraction : fraction | (std::uint64_t{1} << fraction_bits);
-    const int exponent = (biased == 0 ? 1 : biased) - 1023 - fraction_bits;
+    const int exponent = (biased == 0 ? 1 : biased) - exponent_bias - fraction_bits;
 
     static constexpr auto powers_of_ten = [] {
         std::array<std::uint64_t, most_decimals + 1> powers{1};
@@ -114,26 +118,28 @@ char* fixed(double number, int decimals, char* out) {
     if (rounded >> 64 != 0) return nullptr;
 
     // At least one digit before the point: the digits with zeros before them where there are fewer than decimals.
-    std::array<char, 48> digits;  // and room to copy 24 at a time
+    constexpr std::size_t copied_at_once = 24;  // more than the 20 digits of a 64-bit number
+    std::array<char, 2 * copied_at_once> digits;
     const auto count = static_cast<std::size_t>(
         std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::uint64_t>(rounded)).ptr -
         digits.data());
     const auto places = static_cast<std::size_t>(decimals);
     if (count > places) {
-        out = copy_short<24>(digits.data(), count - places, out);
+        out = copy_short<copied_at_once>(digits.data(), count - places, out);
     } else {
         *out++ = '0';
     }
     if (places == 0) return out;
     *out++ = '.';
     if (count < places) out = std::fill_n(out, places - count, '0');
-    return copy_short<24>(digits.data() + (count > places ? count - places : 0), std::min(count, places), out);
+    return copy_short<copied_at_once>(digits.data() + (count > places ? count - places : 0), std::min(count, places),
+                                      out);
 }
 
 /// A number as printf prints it, several times faster: `std::to_chars` gives the digits that printf gives, and the
 /// flags and the width are applied here. Null, and nothing written, where printf itself has to do it.
 char* number_at(char* out, const NumberConversion& conversion, double number) {
-    std::array<char, 400> printed;  // the largest double has 309 digits
+    std::array<char, widest_printed> printed;
     std::to_chars_result result{};
     if (conversion.type == 'd') {
         if (!(std::abs(number) < 1e18) || conversion.precision) return nullptr;

@@ -1,18 +1,17 @@
 #include "calc/valve/value_table.hpp"
 
 #include <array>
-#include <charconv>
-#include <cmath>
 
 namespace enginecalc::valve {
 namespace {
 
-/// As "%.*g" prints it, with `digits` for the star.
+/// As "%.*g" prints it, with `digits` for the star, by the conversion through which every figure of a table goes.
 std::string printed(double number, int digits) {
-    if (!std::isfinite(number)) return format("%g", number);  // whatever the digits
-    std::array<char, 32> text;                                // a float takes 13 at most
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), number, std::chars_format::general, digits);
-    return {text.data(), end.ptr};
+    std::array<char, most_number_bytes> text;
+    const NumberConversion general{.precision = digits, .type = 'g'};
+    // The conversion's text serves only where printf must print the number, as it must one that is not finite, whatever
+    // the digits.
+    return {text.data(), number_at(text.data(), "%g", general, number)};
 }
 
 }  // namespace

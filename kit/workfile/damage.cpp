@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "kit/workfile/failures.hpp"
+#include "platform/bytes.hpp"
 
 namespace enginecalc {
 namespace {
@@ -27,13 +28,6 @@ bool is_identifier_name(std::uint64_t name_bits) {
     return (unprintable_bits(name_bits) & name_high_bits) == 0;
 }
 
-template <class T>
-T field_at(const char* bytes) {
-    T value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-}
-
 /// The bits of the faults that `check_directory` looks for, from the records' bytes without a branch for each: that
 /// of a byte of a name, that of an unknown type's size, or the top bit of a count below one or of a difference of two
 /// places that would be negative, moved to the lowest byte. (A place in a value file, and the end of a record's values,
@@ -48,10 +42,10 @@ std::uint64_t gather_faults(std::string_view bytes, const std::array<std::uint8_
     for (const char* record = bytes.data(); record != bytes.data() + bytes.size(); record += record_size) {
         const std::uint8_t size = sizes[static_cast<unsigned char>(record[Identifier::length])];
         const auto quantity =
-            static_cast<std::uint64_t>(std::int64_t{field_at<std::int16_t>(record + quantity_at(layout))});
-        const std::uint64_t adress0 = field_at<std::uint32_t>(record + adress0_at(layout));
+            static_cast<std::uint64_t>(std::int64_t{value_at<std::int16_t>(record + quantity_at(layout))});
+        const std::uint64_t adress0 = value_at<std::uint32_t>(record + adress0_at(layout));
         const std::uint64_t below_zero = (quantity - 1) | (adress0 - owned_end);
-        found |= unprintable_bits(field_at<std::uint64_t>(record)) | size | below_zero >> 56;
+        found |= unprintable_bits(value_at<std::uint64_t>(record)) | size | below_zero >> 56;
         owned_end = adress0 + size * quantity;
     }
     faults = found | (values_size - owned_end) >> 56;

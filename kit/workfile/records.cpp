@@ -8,18 +8,6 @@
 namespace enginecalc {
 namespace {
 
-template <class T>
-T field_at(const char* bytes) {
-    T value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
-}
-
-/// The name of a record as one number, from the eight bytes that begin it.
-std::uint64_t name_bits_at(const char* bytes) {
-    return field_at<std::uint64_t>(bytes) & 0xffff'ffff'ffff;
-}
-
 /// The slot that holds the name, or the free one where it would go.
 template <class Entry>
 std::size_t slot_in(std::span<const Entry> index, int bits, const char* bytes, std::size_t record_size,
@@ -75,9 +63,9 @@ identificator Directory::record(std::size_t position) const {
     return {.name = Identifier(std::string_view(bytes, Identifier::length)),
             .tip = bytes[Identifier::length],
             .izmen = layout_ == RecordLayout::project ? bytes[Identifier::length + 1] : '\0',
-            .quantity = field_at<std::int16_t>(bytes + quantity_at(layout_)),
-            .adress0 = field_at<std::uint32_t>(bytes + adress0_at(layout_)),
-            .adress1 = field_at<std::uint32_t>(bytes + adress0_at(layout_) + sizeof(std::uint32_t))};
+            .quantity = value_at<std::int16_t>(bytes + quantity_at(layout_)),
+            .adress0 = value_at<std::uint32_t>(bytes + adress0_at(layout_)),
+            .adress1 = value_at<std::uint32_t>(bytes + adress0_at(layout_) + sizeof(std::uint32_t))};
 }
 
 void Directory::index(std::size_t record_count) {

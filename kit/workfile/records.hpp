@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <ranges>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "kit/workfile/identifier.hpp"
+#include "platform/bytes.hpp"
 #include "platform/file.hpp"
 
 namespace enginecalc {
@@ -26,13 +26,17 @@ struct identificator {
     std::uint32_t adress1 = 0;  ///< carried, never interpreted
 };
 
-/// The name as one number, its six bytes the low ones: read at once with the two bytes behind it, since every program
-/// compares and checks thousands of names at its start.
+/// The name of a record as one number, its six bytes the low ones: read at once with the two bytes behind it from the
+/// eight that begin the record, since every program compares and checks thousands of names at its start.
+inline std::uint64_t name_bits_at(const char* record) {
+    static_assert(Identifier::length == 6);
+    return value_at<std::uint64_t>(record) & 0xffff'ffff'ffff;
+}
+
+/// The same of a decoded record, which begins as a project's record does.
 inline std::uint64_t name_bits(const identificator& record) {
     static_assert(offsetof(identificator, name) == 0 && offsetof(identificator, tip) == Identifier::length);
-    std::uint64_t bits;
-    std::memcpy(&bits, &record, sizeof bits);
-    return bits & 0xffff'ffff'ffff;
+    return name_bits_at(reinterpret_cast<const char*>(&record));
 }
 
 /// Hands out room that is not cleared first: a directory's records are read straight into it, and every program

@@ -37,6 +37,7 @@ template <RecordLayout layout>
 std::uint64_t gather_faults(std::string_view bytes, const std::array<std::uint8_t, 256>& sizes,
                             std::uint64_t values_size, std::uint64_t& faults) {
     constexpr auto record_size = static_cast<std::size_t>(layout);
+    constexpr int top_to_lowest_byte = 56;  // a top bit to the high bit of the lowest byte, where a name's first lies
     std::uint64_t found = 0;
     std::uint64_t owned_end = 0;
     for (const char* record = bytes.data(); record != bytes.data() + bytes.size(); record += record_size) {
@@ -45,10 +46,10 @@ std::uint64_t gather_faults(std::string_view bytes, const std::array<std::uint8_
             static_cast<std::uint64_t>(std::int64_t{value_at<std::int16_t>(record + quantity_at(layout))});
         const std::uint64_t adress0 = value_at<std::uint32_t>(record + adress0_at(layout));
         const std::uint64_t below_zero = (quantity - 1) | (adress0 - owned_end);
-        found |= unprintable_bits(value_at<std::uint64_t>(record)) | size | below_zero >> 56;
+        found |= unprintable_bits(value_at<std::uint64_t>(record)) | size | below_zero >> top_to_lowest_byte;
         owned_end = adress0 + size * quantity;
     }
-    faults = found | (values_size - owned_end) >> 56;
+    faults = found | (values_size - owned_end) >> top_to_lowest_byte;
     return owned_end;
 }
 

@@ -13,6 +13,8 @@ SectionLoad carried_round(SectionLoad top, double radius, double phi) {
     return {top.normal_force * std::cos(phi), top.moment + top.normal_force * radius * (1 - std::cos(phi))};
 }
 
+}  // namespace
+
 /// Follows from the top section neither turning nor moving sideways.
 SectionLoad top_load_under_compression(const CurvedBeam& beam, double force) {
     const double phi = radians(beam.embedding_angle);
@@ -26,8 +28,6 @@ SectionLoad top_load_under_compression(const CurvedBeam& beam, double force) {
     return {quotient(phi * b2 - b1 * sine, determinant), quotient(a2 * b1 - a1 * b2, determinant)};
 }
 
-}  // namespace
-
 SectionLoad load_under_tension(const CurvedBeam& beam, double force, double angle) {
     // The top section's load is a straight-line fit over the embedding angle in degrees.
     const SectionLoad top{-force * (0.572 - 0.0008 * beam.embedding_angle),
@@ -39,9 +39,9 @@ SectionLoad load_under_tension(const CurvedBeam& beam, double force, double angl
     return load;
 }
 
-SectionLoad load_under_compression(const CurvedBeam& beam, double force, double angle) {
+SectionLoad load_under_compression(const CurvedBeam& beam, double force, SectionLoad top, double angle) {
     const double phi = radians(angle);
-    SectionLoad load = carried_round(top_load_under_compression(beam, force), beam.radius, phi);
+    SectionLoad load = carried_round(top, beam.radius, phi);
     if (angle > 90) {
         const double from_pin = force / pi * ((pi / 2 - phi) * std::sin(phi) - std::cos(phi));
         load.normal_force += from_pin;

@@ -26,8 +26,12 @@ struct FibreStresses {
 /// The pin pulls with `force` (MN, negative), pressing evenly on the upper half.
 SectionLoad load_under_tension(const CurvedBeam& beam, double force, double angle);
 
-/// The pin pushes with `force` (MN, positive), pressing on the lower half by a cosine law.
-SectionLoad load_under_compression(const CurvedBeam& beam, double force, double angle);
+/// The pin pushes with `force` (MN, positive), pressing on the lower half by a cosine law; this is the load of the top
+/// section.
+SectionLoad top_load_under_compression(const CurvedBeam& beam, double force);
+
+/// The same force, with `top` the load of the top section that it gives.
+SectionLoad load_under_compression(const CurvedBeam& beam, double force, SectionLoad top, double angle);
 
 FibreStresses fibre_stresses(const CurvedBeam& beam, SectionLoad load);
 

@@ -58,7 +58,8 @@ Reactions main_journal_reactions(const CrankSection& crank) {
             const Phasor force{pin_force_per_bank - kn_to_n(rod.radial[angle]), kn_to_n(rod.tangential[angle])};
             return force.turned(axes[bank]);
         };
-        // The rod of a bank is on that bank's side of the pin. Named sides keep the loads out of memory.
+        // The rod of a bank is on that bank's side of the pin. Named, not counted, the sides let the loads stay in
+        // registers.
         Supports supports = steady;
         supports.add(on_pin(0), 0, to_rod);
         if (banks == 2) supports.add(on_pin(1), 1, to_rod);

@@ -24,6 +24,10 @@ public:
     /// Inside the outer bars of most tables.
     static constexpr int inner_width = 67;
 
+    /// Room for the largest table at once: growing the text would copy it into ever new memory, while room that is
+    /// never written costs nothing.
+    Report() { text_.reserve(64 * 1024); }
+
     /// A `Failure` that names the line if a number is not finite.
     template <class... Args>
     void line(const Format<Args...>& pattern, const Args&... args) {

@@ -39,11 +39,17 @@ CrankSection read_crank_section(Run& run) {
     const float asked = run.read_value("HM0001");
     crank.number = between(1, engine.cranks()).allows(asked) ? static_cast<int>(asked) : engine.cranks();
     for (int side : {0, 1}) crank.sides[side] = read_side(run, 2 * (crank.number - 1) + side);
+    crank.cylinders.reserve(engine.banks);
     for (int cylinder = crank.number; cylinder <= engine.cylinders; cylinder += engine.cranks()) {
-        crank.cylinders.push_back({run.read_array(force_id("K00", rated_regime, cylinder)),
-                                   run.read_array(force_id("T00", rated_regime, cylinder))});
+        ForceCycle& rod = crank.cylinders.emplace_back();
+        run.read_into(force_id("K00", rated_regime, cylinder), rod.radial);
+        run.read_into(force_id("T00", rated_regime, cylinder), rod.tangential);
     }
     return crank;
+}
+
+void release_rod_forces(CrankSection& crank) {
+    crank.cylinders = std::vector<ForceCycle>();
 }
 
 CrankSteel read_crank_steel(Run& run) {
@@ -56,8 +62,12 @@ Endurance read_crank_steel_in_tension(Run& run) {
     return read_endurance(run, {"HP0005", normal_yield_limit, "HP0009"});
 }
 
-Curve read_journal_torque(Run& run, int crank) {
-    return crank == 0 ? Curve{} : run.read_array(journal_id("MKS", rated_regime, crank));
+void read_journal_torque(Run& run, int crank, Curve& torque) {
+    if (crank == 0) {
+        torque.fill(0);
+    } else {
+        run.read_into(journal_id("MKS", rated_regime, crank), torque);
+    }
 }
 
 void write_reactions(Run& run, const Reactions& reactions) {

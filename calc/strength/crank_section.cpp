@@ -5,16 +5,25 @@
 namespace enginecalc::strength {
 namespace {
 
+/// The shares of a force that the two supports take, by the law of the lever.
+struct Lever {
+    double near;  ///< of the support on the force's side
+    double far;
+};
+
 /// Shares forces between two supports by the law of the lever.
 struct Supports {
     double span;
     std::array<Phasor, 2> loads{};
 
     /// `distance` is from the support of `side`.
-    void add(Phasor force, int side, double distance) {
-        loads[side] += (1 - distance / span) * force;
-        loads[1 - side] += distance / span * force;
+    Lever lever(double distance) const { return {1 - distance / span, distance / span}; }
+
+    void add(Phasor force, int side, Lever shares) {
+        loads[side] += shares.near * force;
+        loads[1 - side] += shares.far * force;
     }
+    void add(Phasor force, int side, double distance) { add(force, side, lever(distance)); }
 };
 
 }  // namespace
@@ -40,14 +49,20 @@ Reactions main_journal_reactions(const CrankSection& crank) {
         steady.add(forces.counterweight, side, crank.sides[side].weight_position);
     }
 
+    // Every rod's force acts at the same distance from the journal on its side.
+    const Lever to_rod = steady.lever(crank.rod_position());
     Reactions reactions;
     for (int angle = 0; angle < cycle_degrees; ++angle) {
-        Supports supports = steady;
-        for (int bank = 0; bank < banks; ++bank) {
+        const auto on_pin = [&](int bank) {
             const ForceCycle& rod = crank.cylinders[bank];
-            const Phasor on_pin{pin_force_per_bank - kn_to_n(rod.radial[angle]), kn_to_n(rod.tangential[angle])};
-            supports.add(on_pin.turned(axes[bank]), bank, crank.rod_position());
-        }
+            const Phasor force{pin_force_per_bank - kn_to_n(rod.radial[angle]), kn_to_n(rod.tangential[angle])};
+            return force.turned(axes[bank]);
+        };
+        // The rod of a bank is on that bank's side of the pin. Named, not counted, the sides let the loads stay in
+        // registers.
+        Supports supports = steady;
+        supports.add(on_pin(0), 0, to_rod);
+        if (banks == 2) supports.add(on_pin(1), 1, to_rod);
         for (int side : {0, 1}) {
             reactions[side].radial[angle] = supports.loads[side].cosine;
             reactions[side].tangential[angle] = supports.loads[side].sine;

@@ -5,22 +5,35 @@
 
 namespace enginecalc::strength {
 
-StressCheck check_stress(const Curve& stress, const StressRaisers& section, const Endurance& material) {
+namespace {
+
+StressCheck judged_cycle(const Curve& stress, const StressRaisers& section, const Endurance& material) {
     const auto [min, max] = std::ranges::minmax(stress);
     const StressCycle cycle{max, min};
-    return {cycle, cycle, stress, safety_factor(cycle, section, material)};
+    return {cycle, cycle, safety_factor(cycle, section, material)};
 }
 
-StressCheck check_worse_side(const SideStresses& stresses, const StressRaisers& section, const Endurance& material) {
+}  // namespace
+
+StressCheck check_stress(const Curve& stress, const StressRaisers& section, const Endurance& material,
+                         const TakeStress& take) {
+    const StressCheck check = judged_cycle(stress, section, material);
+    take(stress);
+    return check;
+}
+
+StressCheck check_worse_side(const SideStresses& stresses, const StressRaisers& section, const Endurance& material,
+                             const TakeStress& take) {
     const auto whole_mean = [](const StressCycle& cycle) { return std::trunc(std::abs(cycle.mean())); };
-    // Only the curve of the side judged is copied.
-    StressCheck check = check_stress(stresses[0], section, material);
+    StressCheck check = judged_cycle(stresses[0], section, material);
     const auto [min, max] = std::ranges::minmax(stresses[1]);
-    if (const StressCycle second{max, min}; whole_mean(second) > whole_mean(check.judged)) {
+    const StressCycle second{max, min};
+    const bool second_is_worse = whole_mean(second) > whole_mean(check.judged);
+    if (second_is_worse) {
         check.judged = second;
-        check.stress = stresses[1];
         check.safety = safety_factor(second, section, material);
     }
+    take(stresses[second_is_worse ? 1 : 0]);
     return check;
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 /// `moment_at(side, angle)` is the bending moment, N·mm.
 template <class Moment>
-JournalStrength check_journal(const Journal& journal, const CrankSteel& steel, Moment moment_at) {
+JournalStrength check_journal(const Journal& journal, const CrankSteel& steel, Moment moment_at,
+                              const TakeStress& take) {
     JournalStrength out;
     out.bending_modulus =
         pi / 32 * cube(mm_to_m(journal.diameter)) * (1 - std::pow(journal.bore / journal.diameter, 4));
@@ -22,8 +23,8 @@ JournalStrength check_journal(const Journal& journal, const CrankSteel& steel, M
     const SideStresses bending = on_both_sides(
         [&](int side, int angle) { return pa_to_mpa(mm_to_m(moment_at(side, angle)) / out.bending_modulus); });
 
-    out.torsion = check_stress(shear, journal.in_torsion, steel.torsion);
-    out.bending = check_worse_side(bending, journal.in_bending, steel.bending);
+    out.torsion = check_stress(shear, journal.in_torsion, steel.torsion, take);
+    out.bending = check_worse_side(bending, journal.in_bending, steel.bending, take);
     out.safety = combined_safety(out.bending.safety, out.torsion.safety);
     return out;
 }
@@ -52,19 +53,21 @@ private:
 
 }  // namespace
 
-JournalStrength check_main_journal(const CrankSection& crank, const Reactions& reactions, const JournalsInput& in) {
-    return check_journal(in.main, in.steel, [&](int side, int angle) {
-        return reactions[side].at(angle).magnitude() * crank.journal_length / 2;
-    });
+JournalStrength check_main_journal(const CrankSection& crank, const Reactions& reactions, const JournalsInput& in,
+                                   const TakeStress& take) {
+    return check_journal(
+        in.main, in.steel,
+        [&](int side, int angle) { return reactions[side].at(angle).magnitude() * crank.journal_length / 2; }, take);
 }
 
-JournalStrength check_crankpin(const CrankSection& crank, const Reactions& reactions, const JournalsInput& in) {
+JournalStrength check_crankpin(const CrankSection& crank, const Reactions& reactions, const JournalsInput& in,
+                               const TakeStress& take) {
     const double second_hole_angle = crank.rods == 2 ? in.second_hole_angle : in.first_hole_angle;
     const std::array moments{
         OilHoleMoment(crank, crank.sides[0], in.first_hole_angle, 1),
         OilHoleMoment(crank, crank.sides[1], second_hole_angle, std::cos(radians(crank.split_angle)))};
-    return check_journal(in.pin, in.steel,
-                         [&](int side, int angle) { return moments[side](reactions[side].at(angle)); });
+    return check_journal(
+        in.pin, in.steel, [&](int side, int angle) { return moments[side](reactions[side].at(angle)); }, take);
 }
 
 }  // namespace enginecalc::strength

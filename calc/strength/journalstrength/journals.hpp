@@ -32,9 +32,12 @@ struct JournalStrength {
     double safety;  ///< n under both together
 };
 
-JournalStrength check_main_journal(const CrankSection& crank, const Reactions& reactions, const JournalsInput& in);
+/// `take` receives the stress in torsion, then that in bending.
+JournalStrength check_main_journal(const CrankSection& crank, const Reactions& reactions, const JournalsInput& in,
+                                   const TakeStress& take);
 
 /// Its bending is taken at the edges of the oil holes.
-JournalStrength check_crankpin(const CrankSection& crank, const Reactions& reactions, const JournalsInput& in);
+JournalStrength check_crankpin(const CrankSection& crank, const Reactions& reactions, const JournalsInput& in,
+                               const TakeStress& take);
 
 }  // namespace enginecalc::strength

@@ -8,10 +8,12 @@
 namespace enginecalc::strength {
 namespace {
 
-/// What the load of the top section alone gives in the section at `phi` radians.
-SectionLoad carried_round(SectionLoad top, double radius, double phi) {
-    return {top.normal_force * std::cos(phi), top.moment + top.normal_force * radius * (1 - std::cos(phi))};
+/// What the load of the top section alone gives in the section `at`.
+SectionLoad carried_round(SectionLoad top, double radius, const WallSection& at) {
+    return {top.normal_force * at.cosine, top.moment + top.normal_force * radius * (1 - at.cosine)};
 }
+
+}  // namespace
 
 /// Follows from the top section neither turning nor moving sideways.
 SectionLoad top_load_under_compression(const CurvedBeam& beam, double force) {
@@ -26,24 +28,23 @@ SectionLoad top_load_under_compression(const CurvedBeam& beam, double force) {
     return {quotient(phi * b2 - b1 * sine, determinant), quotient(a2 * b1 - a1 * b2, determinant)};
 }
 
-}  // namespace
+WallSection::WallSection(double angle_from_top)
+    : angle(angle_from_top), phi(radians(angle)), cosine(std::cos(phi)), sine(std::sin(phi)) {}
 
-SectionLoad load_under_tension(const CurvedBeam& beam, double force, double angle) {
+SectionLoad load_under_tension(const CurvedBeam& beam, double force, const WallSection& at) {
     // The top section's load is a straight-line fit over the embedding angle in degrees.
     const SectionLoad top{-force * (0.572 - 0.0008 * beam.embedding_angle),
                           -force * beam.radius * (0.00033 * beam.embedding_angle - 0.0297)};
-    const double phi = radians(angle);
-    SectionLoad load = carried_round(top, beam.radius, phi);
-    load.normal_force -= force / 2 * (1 - std::cos(phi));
-    load.moment += force / 2 * beam.radius * ((angle <= 90 ? 1 : std::sin(phi)) - std::cos(phi));
+    SectionLoad load = carried_round(top, beam.radius, at);
+    load.normal_force -= force / 2 * (1 - at.cosine);
+    load.moment += force / 2 * beam.radius * ((at.angle <= 90 ? 1 : at.sine) - at.cosine);
     return load;
 }
 
-SectionLoad load_under_compression(const CurvedBeam& beam, double force, double angle) {
-    const double phi = radians(angle);
-    SectionLoad load = carried_round(top_load_under_compression(beam, force), beam.radius, phi);
-    if (angle > 90) {
-        const double from_pin = force / pi * ((pi / 2 - phi) * std::sin(phi) - std::cos(phi));
+SectionLoad load_under_compression(const CurvedBeam& beam, double force, SectionLoad top, const WallSection& at) {
+    SectionLoad load = carried_round(top, beam.radius, at);
+    if (at.angle > 90) {
+        const double from_pin = force / pi * ((pi / 2 - at.phi) * at.sine - at.cosine);
         load.normal_force += from_pin;
         load.moment -= from_pin * beam.radius;
     }

@@ -23,11 +23,25 @@ struct FibreStresses {
     double inner;
 };
 
-/// The pin pulls with `force` (MN, negative), pressing evenly on the upper half.
-SectionLoad load_under_tension(const CurvedBeam& beam, double force, double angle);
+/// A section of the wall, with what the loads of both kinds need of its angle.
+struct WallSection {
+    explicit WallSection(double angle);
 
-/// The pin pushes with `force` (MN, positive), pressing on the lower half by a cosine law.
-SectionLoad load_under_compression(const CurvedBeam& beam, double force, double angle);
+    double angle;  ///< from the top, degrees
+    double phi;    ///< the same in radians
+    double cosine;
+    double sine;
+};
+
+/// The pin pulls with `force` (MN, negative), pressing evenly on the upper half.
+SectionLoad load_under_tension(const CurvedBeam& beam, double force, const WallSection& at);
+
+/// The pin pushes with `force` (MN, positive), pressing on the lower half by a cosine law; this is the load of the top
+/// section.
+SectionLoad top_load_under_compression(const CurvedBeam& beam, double force);
+
+/// The same force, with `top` the load of the top section that it gives.
+SectionLoad load_under_compression(const CurvedBeam& beam, double force, SectionLoad top, const WallSection& at);
 
 FibreStresses fibre_stresses(const CurvedBeam& beam, SectionLoad load);
 

@@ -66,9 +66,11 @@ void check_wall(const RodDuty& duty, const SmallEnd& end, const CurvedBeam& beam
     out.outer_from_compression = HUGE_VAL;
     FibreStresses pulled{};
     FibreStresses pushed{};
+    const SectionLoad pushed_top = top_load_under_compression(beam, out.compressive_force);
     for (int angle = 0; angle <= end.embedding_angle; ++angle) {
-        pulled = fibre_stresses(beam, load_under_tension(beam, out.tensile_force, angle));
-        pushed = fibre_stresses(beam, load_under_compression(beam, out.compressive_force, angle));
+        const WallSection at(angle);
+        pulled = fibre_stresses(beam, load_under_tension(beam, out.tensile_force, at));
+        pushed = fibre_stresses(beam, load_under_compression(beam, out.compressive_force, pushed_top, at));
         out.outer_from_tension = std::max(out.outer_from_tension, pulled.outer);
         out.inner_from_tension = std::max(out.inner_from_tension, pulled.inner);
         out.outer_from_compression = std::min(out.outer_from_compression, pushed.outer);

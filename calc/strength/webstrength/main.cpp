@@ -12,24 +12,31 @@ constexpr Binding<WebsInput> inputs[] = {
     {"HC0004", &WebsInput::area, positive},
 };
 
-void webstrength(Run& run) {
-    const CrankSection crank = read_crank_section(run);
+/// In the order of the checks.
+constexpr std::array<Identifier, 5> stress_results{"HR0005", "HR0006", "HR0007", "HR0008", "HR0009"};
+
+/// Out of line, so that what it holds while reading leaves room for the checks.
+[[gnu::noinline]] WebsInput read_webs(Run& run, int crank) {
     WebsInput in = run.read(inputs);
     in.steel = read_crank_steel(run);
     in.steel_in_tension = read_crank_steel_in_tension(run);
     in.for_shear = read_stress_raisers(run, {"HP0022", "HP0023", "HP0024"});
     in.for_normal = read_stress_raisers(run, {"HP0025", "HP0026", "HP0027"});
-    in.torques = {read_journal_torque(run, crank.number - 1), read_journal_torque(run, crank.number)};
+    read_journal_torque(run, crank - 1, in.torques[0]);
+    read_journal_torque(run, crank, in.torques[1]);
+    return in;
+}
+
+void webstrength(Run& run) {
+    CrankSection crank = read_crank_section(run);
+    const WebsInput in = read_webs(run, crank.number);
 
     const Reactions reactions = main_journal_reactions(crank);
-    const WebStrength out = check_webs(crank, reactions, in);
-
+    release_rod_forces(crank);
     write_reactions(run, reactions);
-    run.write_array("HR0005", out.torsion.stress);
-    run.write_array("HR0006", out.bending.stress);
-    run.write_array("HR0007", out.tension.stress);
-    run.write_array("HR0008", out.transverse_bending.stress);
-    run.write_array("HR0009", out.normal.stress);
+    auto stress_id = stress_results.begin();
+    const TakeStress write_stress = [&](const Curve& stress) { run.write_array(*stress_id++, stress); };
+    const WebStrength out = check_webs(crank, reactions, in, write_stress);
     report_web_strength(run.report(), crank, in, out);
 }
 

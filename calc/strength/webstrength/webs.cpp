@@ -14,7 +14,8 @@ double torsion_factor(double k) {
 
 }  // namespace
 
-WebStrength check_webs(const CrankSection& crank, const Reactions& reactions, const WebsInput& in) {
+WebStrength check_webs(const CrankSection& crank, const Reactions& reactions, const WebsInput& in,
+                       const TakeStress& take) {
     const double width = mm_to_m(in.width);
     const double thickness = in.area / width;
     WebStrength out;
@@ -43,11 +44,11 @@ WebStrength check_webs(const CrankSection& crank, const Reactions& reactions, co
     };
 
     // One stress at a time, so that the curves of only one take room.
-    out.torsion = check_worse_side(on_both_sides(torsion), in.for_shear, in.steel.torsion);
-    out.bending = check_worse_side(on_both_sides(bending), in.for_normal, in.steel.bending);
-    out.tension = check_worse_side(on_both_sides(tension), in.for_normal, in.steel_in_tension);
-    out.transverse_bending = check_worse_side(on_both_sides(transverse), in.for_normal, in.steel.bending);
-    out.normal = check_worse_side(on_both_sides(normal), in.for_normal, in.steel.bending);
+    out.torsion = check_worse_side(on_both_sides(torsion), in.for_shear, in.steel.torsion, take);
+    out.bending = check_worse_side(on_both_sides(bending), in.for_normal, in.steel.bending, take);
+    out.tension = check_worse_side(on_both_sides(tension), in.for_normal, in.steel_in_tension, take);
+    out.transverse_bending = check_worse_side(on_both_sides(transverse), in.for_normal, in.steel.bending, take);
+    out.normal = check_worse_side(on_both_sides(normal), in.for_normal, in.steel.bending, take);
     out.safety = combined_safety(out.normal.safety, out.torsion.safety);
     return out;
 }

@@ -29,6 +29,8 @@ struct WebStrength {
     double safety;       ///< n_сум, under torsion and normal stress together
 };
 
-WebStrength check_webs(const CrankSection& crank, const Reactions& reactions, const WebsInput& in);
+/// `take` receives the stresses in the order of the checks above.
+WebStrength check_webs(const CrankSection& crank, const Reactions& reactions, const WebsInput& in,
+                       const TakeStress& take);
 
 }  // namespace enginecalc::strength

@@ -77,9 +77,17 @@ TEST(Crankpin, BendsTheSameSeenFromEitherJournal) {
     const Journal pin{70, 20, plain, plain, {}};
     const JournalsInput in{
         .first_hole_angle = 60, .second_hole_angle = 5, .pin = pin, .steel = {900, endurance, endurance}};
-    const Curve from_front = check_crankpin(crank, main_journal_reactions(crank), in).bending.stress;
+    // The crankpin's check hands over its torsion, then its bending.
+    const auto bending = [&] {
+        std::vector<Curve> stresses;
+        check_crankpin(crank, main_journal_reactions(crank), in,
+                       [&](const Curve& stress) { stresses.push_back(stress); });
+        EXPECT_EQ(stresses.size(), 2);
+        return stresses.back();
+    };
+    const Curve from_front = bending();
     std::swap(crank.sides[0], crank.sides[1]);
-    const Curve from_rear = check_crankpin(crank, main_journal_reactions(crank), in).bending.stress;
+    const Curve from_rear = bending();
 
     EXPECT_GT(extremes_of(from_front).max, 5);
     EXPECT_THAT(from_rear, ::testing::Pointwise(::testing::FloatNear(1e-4), from_front));
@@ -97,10 +105,14 @@ TEST(Webs, PassTheTorqueOfThePinAndTwistLikeRectangles) {
     in.torques[0].fill(200);
     for (int angle = 0; angle < cycle_degrees; ++angle)
         in.torques[1][angle] = 200 + 50 * crank.cylinders[0].tangential[angle];
-    const WebStrength out = check_webs(crank, main_journal_reactions(crank), in);
+    std::vector<Curve> stresses;
+    const WebStrength out =
+        check_webs(crank, main_journal_reactions(crank), in, [&](const Curve& stress) { stresses.push_back(stress); });
 
-    // At 90° the rod adds 750 N·m, half of it ahead of the pin's middle.
-    EXPECT_NEAR(out.transverse_bending.stress[90], 575e3 / (20 * 80 * 80 / 6.0), 1e-4);
+    // Torsion, bending, tension, transverse bending and their sum. At 90° the rod adds 750 N·m, half of it ahead of
+    // the pin's middle.
+    ASSERT_EQ(stresses.size(), 5);
+    EXPECT_NEAR(stresses[3][90], 575e3 / (20 * 80 * 80 / 6.0), 1e-4);
     // Saint-Venant's factor for sides of 4 to 1 is 0.282; the fitted formula is good to 5 %.
     EXPECT_NEAR(out.torsion_modulus / (80 * 20 * 20e-9), 0.282, 0.014);
 }

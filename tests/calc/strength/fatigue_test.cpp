@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "calc/strength/stress_check.hpp"
 
 namespace enginecalc::strength {
@@ -40,17 +42,21 @@ TEST(SafetyFactor, CombinesNormalAndShearStress) {
 }
 
 TEST(WorseSide, IsTheSecondOnlyIfItsMeanIsGreaterInWholeMegapascals) {
-    const auto check = [](float second_mean) {
+    std::vector<Curve> taken;
+    const auto check = [&](float second_mean) {
         const std::array means{10.1F, second_mean};
         return check_worse_side(
             on_both_sides([&](int side, int angle) { return means[side] + (angle % 2 == 0 ? 1 : -1) * (5 + side); }),
-            doubling, steel);
+            doubling, steel, [&](const Curve& stress) { taken.push_back(stress); });
     };
     EXPECT_NEAR(check(-10.9F).judged.amplitude(), 5, 1e-5);
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_FLOAT_EQ(taken[0][0], 15.1F);
 
     const StressCheck second = check(-11.5F);
     EXPECT_EQ(second.judged.mean(), -11.5);
-    EXPECT_EQ(second.stress[0], -5.5);
+    ASSERT_EQ(taken.size(), 2);
+    EXPECT_EQ(taken[1][0], -5.5);
     EXPECT_NEAR(second.safety, 300 / (12 + 1.15), 1e-9);
     EXPECT_NEAR(second.first_side.max, 15.1, 1e-5);
 }

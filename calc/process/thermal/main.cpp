@@ -18,6 +18,10 @@ void thermal(Run& run) {
         is_logging = is_logging && log_variant(run, study, in, out.performance.indicated_pressure);
     };
 
+    // Each variant prints the same tables, a little under 10 KB.
+    constexpr std::size_t variant_table_bytes = 10 * 1024;
+    run.report().reserve(variant_table_bytes * (study.is_on() ? 1 + engine.cylinders : 1));
+
     // The stored figures are those of the whole engine, whatever a study does to single cylinders.
     const WorkingProcess base = calculate_working_process(engine);
     present(base_variant, engine, base);

@@ -7,6 +7,16 @@
 namespace enginecalc::process {
 namespace {
 
+/// Stores the pressure curves of cylinders `first` to `last`, which work as `cycle` says. Out of line, so that its
+/// curves take no room on the stack while the tables are printed.
+[[gnu::noinline]] void write_pressures(Run& run, const Cycle& cycle, const std::vector<double>& firing_angles,
+                                       int first, int last) {
+    const Curve pressure = cycle.pressure_curve();
+    for (int cylinder = first; cylinder <= last; ++cylinder) {
+        run.write_array(pressure_id(run.regime(), cylinder), delayed(pressure, firing_angles[cylinder - 1]));
+    }
+}
+
 void thermal(Run& run) {
     const ThermalInput engine = read_thermal_input(run);
     const std::vector<double> firing_angles = read_firing_angles(run, engine.cylinders);
@@ -28,19 +38,18 @@ void thermal(Run& run) {
     write_working_process(run, base);
 
     write_crank_angles(run);
-    Curve pressure = base.cycle.pressure_curve();
+    if (!study.is_on()) return write_pressures(run, base.cycle, firing_angles, 1, engine.cylinders);
     for (int cylinder = 1; cylinder <= engine.cylinders; ++cylinder) {
-        if (study.is_on() && study.keeps(engine, cylinder)) {
+        if (study.keeps(engine, cylinder)) {
             // A cylinder that the study leaves as it is works as the engine does.
             present(cylinder, engine, base);
-            pressure = base.cycle.pressure_curve();
-        } else if (study.is_on()) {
+            write_pressures(run, base.cycle, firing_angles, cylinder, cylinder);
+        } else {
             const ThermalInput in = study.variant(engine, cylinder);
             const WorkingProcess out = calculate_working_process(in);
             present(cylinder, in, out);
-            pressure = out.cycle.pressure_curve();
+            write_pressures(run, out.cycle, firing_angles, cylinder, cylinder);
         }
-        run.write_array(pressure_id(run.regime(), cylinder), delayed(pressure, firing_angles[cylinder - 1]));
     }
 }
 

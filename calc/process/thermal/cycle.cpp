@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "calc/process/cylinders.hpp"
@@ -234,9 +235,15 @@ private:
 
 }  // namespace
 
-Curve Cycle::pressure_curve() const {
+Curve Cycle::pressure_curve() const& {
     Curve curve;
     for (int angle = 0; angle < cycle_degrees; ++angle) curve[angle] = pa_to_mpa(states[angle].pressure);
+    return curve;
+}
+
+Curve Cycle::pressure_curve() && {
+    const Curve curve = std::as_const(*this).pressure_curve();
+    states = std::vector<GasState>();
     return curve;
 }
 

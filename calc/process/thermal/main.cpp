@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "calc/frame/calculation.hpp"
 #include "calc/process/cylinders.hpp"
 #include "calc/process/thermal/bindings.hpp"
@@ -7,11 +9,12 @@
 namespace enginecalc::process {
 namespace {
 
-/// Stores the pressure curves of cylinders `first` to `last`, which work as `cycle` says. Out of line, so that its
-/// curves take no room on the stack while the tables are printed.
-[[gnu::noinline]] void write_pressures(Run& run, const Cycle& cycle, const std::vector<double>& firing_angles,
+/// Stores the pressure curves of cylinders `first` to `last`, which work as `cycle` says; a cycle handed over gives up
+/// its states first. Out of line, so that its curves take no room on the stack while the tables are printed.
+template <class GivenCycle>
+[[gnu::noinline]] void write_pressures(Run& run, GivenCycle&& cycle, const std::vector<double>& firing_angles,
                                        int first, int last) {
-    const Curve pressure = cycle.pressure_curve();
+    const Curve pressure = std::forward<GivenCycle>(cycle).pressure_curve();
     for (int cylinder = first; cylinder <= last; ++cylinder) {
         run.write_array(pressure_id(run.regime(), cylinder), delayed(pressure, firing_angles[cylinder - 1]));
     }
@@ -33,12 +36,12 @@ void thermal(Run& run) {
     run.report().reserve(variant_table_bytes * (study.is_on() ? 1 + engine.cylinders : 1));
 
     // The stored figures are those of the whole engine, whatever a study does to single cylinders.
-    const WorkingProcess base = calculate_working_process(engine);
+    WorkingProcess base = calculate_working_process(engine);
     present(base_variant, engine, base);
     write_working_process(run, base);
 
     write_crank_angles(run);
-    if (!study.is_on()) return write_pressures(run, base.cycle, firing_angles, 1, engine.cylinders);
+    if (!study.is_on()) return write_pressures(run, std::move(base.cycle), firing_angles, 1, engine.cylinders);
     for (int cylinder = 1; cylinder <= engine.cylinders; ++cylinder) {
         if (study.keeps(engine, cylinder)) {
             // A cylinder that the study leaves as it is works as the engine does.
@@ -46,9 +49,9 @@ void thermal(Run& run) {
             write_pressures(run, base.cycle, firing_angles, cylinder, cylinder);
         } else {
             const ThermalInput in = study.variant(engine, cylinder);
-            const WorkingProcess out = calculate_working_process(in);
+            WorkingProcess out = calculate_working_process(in);
             present(cylinder, in, out);
-            write_pressures(run, out.cycle, firing_angles, cylinder, cylinder);
+            write_pressures(run, std::move(out.cycle), firing_angles, cylinder, cylinder);
         }
     }
 }

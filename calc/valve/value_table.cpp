@@ -29,7 +29,7 @@ void ValueTable::row(const Format<>& label, double value) {
     // A float with a single digit fits its cell.
     for (int digits = precision_ - 1; text.size() > cell_width; --digits) text = printed(stored, digits);
     text.resize(cell_width, ' ');  // to the left of its cell
-    report_.line("│ %s│  %s│", label.view(), text);
+    report_.line(row_, label.view(), text);
 }
 
 }  // namespace enginecalc::valve

@@ -19,6 +19,9 @@ public:
 private:
     Report& report_;
     Precision precision_;
+    /// The pattern of every row, taken apart once.
+    Report::Row<std::string_view, std::string_view> row_ =
+        Report::row<std::string_view, std::string_view>("│ %s│  %s│");
 };
 
 }  // namespace enginecalc::valve

@@ -60,6 +60,9 @@ void report_curves(Report& report, std::span<const Curve> curves) {
 
 void report_indicator_diagram(Report& report, const DiagramInput& in, double indicated_pressure,
                               std::span<const Curve> curves) {
+    // Each curve takes a line for every three degrees and two more, the rest less than 40 lines, of 71 bytes each.
+    constexpr std::size_t line_bytes = 71, other_lines = 40, lines_per_curve = cycle_degrees / 3 + 2;
+    report.reserve(line_bytes * (other_lines + lines_per_curve * curves.size()));
     report_inputs(report, in);
     report.blank_line();
     report_mean_pressures(report, in, indicated_pressure);

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "calc/process/cylinders.hpp"
@@ -60,6 +61,7 @@ public:
           mixture_{in.fuel.is_petrol(), stoichiometry.air_mass, in.excess_air},
           released_heat_(1e6 * in.fuel.heating_value - 1e3 * stoichiometry.unburnt_heat),
           fresh_gas_(mixture_properties(mixture_, 0, in.intake_temperature)),
+          fresh_enthalpy_(fresh_gas_.cp() * in.intake_temperature),
           exchange_(in, mixture_),
           wall_heat_(in),
           closed_velocity_(closed_gas_velocity * in.piston_speed()),
@@ -113,19 +115,19 @@ private:
         const ValveFlows flows = exchange_.step(angle, cylinder, gas_.exponent, contents_);
         const double mass = contents_.mass;
         const double volume = cycle_.states[angle].volume;
-        const bool is_closed = angle > in_.intake_valve.closes && angle <= in_.exhaust_valve.opens;
+        const bool is_closed = angle > intake_closing_ && angle <= exhaust_opening_;
         const double velocity = is_closed ? closed_velocity_ : exchange_velocity_;
 
         double energy = motored_.cv * mass * motored_.temperature + wall_heat_(motored_, volume, velocity);
         double capacity = (mass + flows.net()) * motored_.cv + mass * motored_.cv_change;
         const double cp = motored_.cv * gas_.exponent;
         if (motored_.pressure < intake_pressure_) {
-            energy += (fresh_gas_.cp() * in_.intake_temperature + square(flows.intake_velocity) / 2) * flows.intake;
+            energy += (fresh_enthalpy_ + square(flows.intake_velocity) / 2) * flows.intake;
             capacity += mass * gas_.constant * (1 - motored_.volume / volume) + cp * flows.exhaust;
         } else {
             capacity += mass * gas_.constant * strain(motored_.volume, volume) - cp * flows.net();
         }
-        settle(motored_, angle, energy / capacity, contents_.burnt_share());
+        settle(motored_, motored_composition_, angle, energy / capacity, contents_.burnt_share());
     }
 
     /// The first law for the closed cylinder, with the heat of the fuel that burns in this degree.
@@ -136,13 +138,13 @@ private:
         double energy = fired_.cv * mass * fired_.temperature + wall_heat_(fired_, volume, velocity);
         const double capacity = mass * (gas_.constant * strain(fired_.volume, volume) + fired_.cv + fired_.cv_change);
 
-        if (angle > in_.burn_end()) return settle(fired_, angle, energy / capacity, 1);
+        if (angle > in_.burn_end()) return settle(fired_, fired_composition_, angle, energy / capacity, 1);
 
         const double burnt = burnt_shares_[angle - first_burning_];
         const double fuel_mass = mass / (cycle_.residual_gas + 1) / mixture_.mass();
         energy += released_heat_ * fuel_mass * (burnt - burnt_);
         burnt_ = burnt;
-        settle(fired_, angle, energy / capacity, burnt);
+        settle(fired_, fired_composition_, angle, energy / capacity, burnt);
         cycle_.peak_pressure = std::max(cycle_.peak_pressure, fired_.pressure);
         cycle_.peak_temperature = std::max(cycle_.peak_temperature, fired_.temperature);
     }
@@ -153,13 +155,13 @@ private:
         return 1 - std::pow(1 - std::pow(progress, in_.burn_rise), in_.burn_decay);
     }
 
-    /// Completes a zone's step from its new temperature, and records it as the cycle's state.
-    void settle(Zone& zone, int angle, double temperature, double burnt) {
+    /// Completes a zone's step from its new temperature, and records it as the cycle's state; `composition` is the
+    /// zone's own.
+    void settle(Zone& zone, ZoneComposition& composition, int angle, double temperature, double burnt) {
         if (!(contents_.mass > 0 && temperature > 0)) {
             throw Failure("Расчет цикла расходится: на угле " + std::to_string(angle) +
                           " град масса или температура заряда падает до нуля; проверьте исходные данные");
         }
-        ZoneComposition& composition = &zone == &motored_ ? motored_composition_ : fired_composition_;
         gas_ = mixture_properties(mixture_, composition.at(mixture_, burnt), temperature);
         GasState& state = cycle_.states[angle];
         state.temperature = temperature;
@@ -206,13 +208,15 @@ private:
     const Mixture mixture_;
     const double released_heat_;  ///< J per kg of fuel
     const Gas fresh_gas_;
+    const double fresh_enthalpy_;  ///< of the charge in the intake pipe, J/kg
     const GasExchange exchange_;
     const WallHeat wall_heat_;
     const double closed_velocity_;    ///< of the motored gas, m/s, with both valves closed
     const double exchange_velocity_;  ///< with a valve open
     const double intake_pressure_;    ///< Pa
     const double burn_start_;         ///< crank angle, degrees
-    /// The whole degrees at which the intake closes, the fired zone starts and the exhaust opens.
+    /// The whole degrees at which the intake closes, the fired zone starts and the exhaust opens. The intake closes and
+    /// the exhaust opens at positive angles, so a whole angle lies after either event when it lies after its degree.
     const int intake_closing_, ignition_, exhaust_opening_;
 
     /// x of each degree of the heat release, from the first one.
@@ -231,9 +235,15 @@ private:
 
 }  // namespace
 
-Curve Cycle::pressure_curve() const {
+Curve Cycle::pressure_curve() const& {
     Curve curve;
     for (int angle = 0; angle < cycle_degrees; ++angle) curve[angle] = pa_to_mpa(states[angle].pressure);
+    return curve;
+}
+
+Curve Cycle::pressure_curve() && {
+    const Curve curve = std::as_const(*this).pressure_curve();
+    states = std::vector<GasState>();
     return curve;
 }
 

@@ -31,7 +31,9 @@ struct Cycle {
     double start_temperature;       ///< of the residual gas that the cycle began with, K
 
     /// In MPa.
-    Curve pressure_curve() const;
+    Curve pressure_curve() const&;
+    /// The same from a cycle that is wanted no more: its states are freed first, for what is held after it.
+    Curve pressure_curve() &&;
 };
 
 /// Repeats the cycle from its own end state until it closes within 1 %, or ten times. Combustion must lie between

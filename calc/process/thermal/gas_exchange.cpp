@@ -33,6 +33,10 @@ double mass_flux(const Reservoir& upstream, double downstream_pressure, double k
     return std::sqrt(upstream.pressure * upstream.density) * flow_function(k, downstream_pressure / upstream.pressure);
 }
 
+/// The intake valve's flow area is taken 5 % larger, the exhaust valve's as it is.
+constexpr double intake_area_allowance = 1.05;
+constexpr double exhaust_area_allowance = 1;
+
 Reservoir pipe(const Mixture& mixture, double burnt, double pressure, double temperature) {
     return {pressure, mixture_properties(mixture, burnt, temperature).density(pressure, temperature)};
 }
@@ -44,11 +48,8 @@ GasExchange::GasExchange(const ThermalInput& in, const Mixture& mixture)
       exhaust_pipe_(pipe(mixture, 1, mpa_to_pa(in.exhaust_pressure), in.residual_temperature)),
       fresh_exponent_(charge_adiabatic_exponent(in.intake_temperature)),
       seconds_per_degree_(in.seconds_per_degree()),
-      intake_sections_(flow_sections(in.intake_valve)),
-      exhaust_sections_(flow_sections(in.exhaust_valve)) {
-    constexpr double intake_area_allowance = 1.05;
-    for (FlowSection& section : intake_sections_) section.area *= intake_area_allowance;
-}
+      intake_sections_(in.intake_valve, intake_area_allowance),
+      exhaust_sections_(in.exhaust_valve, exhaust_area_allowance) {}
 
 double GasExchange::exhaust_flow(const FlowSection& valve, const Reservoir& cylinder, double exponent) const {
     const double time_area = valve.area * seconds_per_degree_;

@@ -47,17 +47,17 @@ private:
     Reservoir exhaust_pipe_;
     double fresh_exponent_;
     double seconds_per_degree_;
-    std::vector<FlowSection> intake_sections_;  ///< by crank angle
-    std::vector<FlowSection> exhaust_sections_;
+    FlowSections intake_sections_;
+    FlowSections exhaust_sections_;
 };
 
 inline ValveFlows GasExchange::step(int angle, const Reservoir& cylinder, double exponent, Contents& contents) const {
     ValveFlows flows{};
-    if (const FlowSection& valve = exhaust_sections_[angle]; valve.area > 0) {
+    if (const FlowSection& valve = exhaust_sections_.at(angle); valve.area > 0) {
         flows.exhaust = exhaust_flow(valve, cylinder, exponent);
         contents.fresh -= contents.fresh / contents.mass * flows.exhaust;
     }
-    if (const FlowSection& valve = intake_sections_[angle]; valve.area > 0) {
+    if (const FlowSection& valve = intake_sections_.at(angle); valve.area > 0) {
         const bool is_fresh = intake_pipe_.pressure >= cylinder.pressure && contents.pushed_back <= 0;
         flows.intake = intake_flow(valve, cylinder, is_fresh ? fresh_exponent_ : exponent);
         flows.intake_velocity = flows.intake / (seconds_per_degree_ * intake_pipe_.density * valve.area);

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "calc/frame/calculation.hpp"
 #include "calc/process/cylinders.hpp"
 #include "calc/process/thermal/bindings.hpp"
@@ -6,6 +8,17 @@
 
 namespace enginecalc::process {
 namespace {
+
+/// Stores the pressure curves of cylinders `first` to `last`, which work as `cycle` says; a cycle handed over gives up
+/// its states first. Out of line, so that its curves take no room on the stack while the tables are printed.
+template <class GivenCycle>
+[[gnu::noinline]] void write_pressures(Run& run, GivenCycle&& cycle, const std::vector<double>& firing_angles,
+                                       int first, int last) {
+    const Curve pressure = std::forward<GivenCycle>(cycle).pressure_curve();
+    for (int cylinder = first; cylinder <= last; ++cylinder) {
+        run.write_array(pressure_id(run.regime(), cylinder), delayed(pressure, firing_angles[cylinder - 1]));
+    }
+}
 
 void thermal(Run& run) {
     const ThermalInput engine = read_thermal_input(run);
@@ -18,25 +31,28 @@ void thermal(Run& run) {
         is_logging = is_logging && log_variant(run, study, in, out.performance.indicated_pressure);
     };
 
+    // Each variant prints the same tables, a little under 10 KB.
+    constexpr std::size_t variant_table_bytes = 10 * 1024;
+    run.report().reserve(variant_table_bytes * (study.is_on() ? 1 + engine.cylinders : 1));
+
     // The stored figures are those of the whole engine, whatever a study does to single cylinders.
-    const WorkingProcess base = calculate_working_process(engine);
+    WorkingProcess base = calculate_working_process(engine);
     present(base_variant, engine, base);
     write_working_process(run, base);
 
     write_crank_angles(run);
-    Curve pressure = base.cycle.pressure_curve();
+    if (!study.is_on()) return write_pressures(run, std::move(base.cycle), firing_angles, 1, engine.cylinders);
     for (int cylinder = 1; cylinder <= engine.cylinders; ++cylinder) {
-        if (study.is_on() && study.keeps(engine, cylinder)) {
+        if (study.keeps(engine, cylinder)) {
             // A cylinder that the study leaves as it is works as the engine does.
             present(cylinder, engine, base);
-            pressure = base.cycle.pressure_curve();
-        } else if (study.is_on()) {
+            write_pressures(run, base.cycle, firing_angles, cylinder, cylinder);
+        } else {
             const ThermalInput in = study.variant(engine, cylinder);
-            const WorkingProcess out = calculate_working_process(in);
+            WorkingProcess out = calculate_working_process(in);
             present(cylinder, in, out);
-            pressure = out.cycle.pressure_curve();
+            write_pressures(run, std::move(out.cycle), firing_angles, cylinder, cylinder);
         }
-        run.write_array(pressure_id(run.regime(), cylinder), delayed(pressure, firing_angles[cylinder - 1]));
     }
 }
 

@@ -110,12 +110,14 @@ FlowSection valve_flow_area(const Valve& valve, double angle) {
     return flow_section(valve, Seat(valve), angle);
 }
 
-std::vector<FlowSection> flow_sections(const Valve& valve) {
+FlowSections::FlowSections(const Valve& valve, double allowance)
+    : opens_(valve.opens), closes_(valve.closes), first_open_(static_cast<int>(std::floor(valve.opens)) + 1) {
     const Seat seat(valve);
-    std::vector<FlowSection> sections;
-    sections.reserve(cycle_degrees + 1);
-    for (int angle = 0; angle <= cycle_degrees; ++angle) sections.push_back(flow_section(valve, seat, angle));
-    return sections;
+    open_.reserve(static_cast<std::size_t>(std::max(std::ceil(closes_) - first_open_, 0.0)));
+    for (int angle = first_open_; angle < closes_; ++angle) {
+        FlowSection& section = open_.emplace_back(open_flow_section(valve, seat, angle));
+        section.area *= allowance;
+    }
 }
 
 }  // namespace enginecalc::process

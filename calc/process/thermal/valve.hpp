@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "calc/frame/curve.hpp"
+
 namespace enginecalc::process {
 
 /// Common to the intake and the exhaust valve.
@@ -46,7 +48,26 @@ struct FlowSection {
 /// At a crank angle from 0 to 720 degrees.
 FlowSection valve_flow_area(const Valve& valve, double angle);
 
-/// At every whole crank angle from 0 to 720 degrees.
-std::vector<FlowSection> flow_sections(const Valve& valve);
+/// The flow sections of a valve that closes after it opens, at every whole crank angle from 0 to 720 degrees, as
+/// `valve_flow_area` gives them, with the areas times `allowance`. Only those of the open period are held.
+class FlowSections {
+public:
+    FlowSections(const Valve& valve, double allowance);
+
+    const FlowSection& at(int angle) const {
+        // As the open period is counted: from the opening, across either end of the cycle.
+        if (angle <= opens_) angle += cycle_degrees;
+        if (angle >= closes_) angle -= cycle_degrees;
+        if (angle <= opens_) return closed_;
+        return open_[angle - first_open_];
+    }
+
+private:
+    static constexpr FlowSection closed_{};
+    double opens_;
+    double closes_;
+    int first_open_;  ///< the first whole angle after the opening
+    std::vector<FlowSection> open_;
+};
 
 }  // namespace enginecalc::process

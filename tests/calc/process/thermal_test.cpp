@@ -54,6 +54,24 @@ TEST(Valve, IsOpenExactlyBetweenItsEventsAcrossTheCyclesEnd) {
     EXPECT_NEAR(valve_flow_area(intake, 100).inflow_coefficient, 0.651, 1e-9);
 }
 
+TEST(Valve, HeldSectionsAreThoseOfEveryAngleWithTheAllowance) {
+    const ValveGear gear{.mean_throat = 40, .rocker_ratio = 1.5, .seat_angle = 45};
+    for (const Valve& valve : {design_intake_valve(gear, {.advance = 20, .lag = 40}),
+                               design_intake_valve(gear, {.advance = -5.5, .lag = 65.5}),
+                               design_exhaust_valve(gear, {.advance = 50.3, .lag = 10}),
+                               design_exhaust_valve(gear, {.advance = -20, .lag = 170.7})}) {
+        const FlowSections sections(valve, 1.05);
+        for (int angle = 0; angle <= 720; ++angle) {
+            FlowSection expected = valve_flow_area(valve, angle);
+            expected.area *= 1.05;
+            const FlowSection& held = sections.at(angle);
+            EXPECT_EQ(held.area, expected.area) << valve.opens << " " << angle;
+            EXPECT_EQ(held.inflow_coefficient, expected.inflow_coefficient) << valve.opens << " " << angle;
+            EXPECT_EQ(held.outflow_coefficient, expected.outflow_coefficient) << valve.opens << " " << angle;
+        }
+    }
+}
+
 TEST(WallHeat, APressureFarBelowTheMotoredOneOnlyStillsTheGas) {
     const ThermalInput in{.bore = 100, .stroke = 100, .speed = 600};
     const GasState intake_end{.pressure = 1e5, .temperature = 330, .volume = 8.4e-4};

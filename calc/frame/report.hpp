@@ -73,7 +73,8 @@ public:
     void blank_line(int width = inner_width + 2);
 
     bool empty() const { return text_.empty(); }
-    /// Room for a text of about that many bytes, where it is known beforehand: the text is then not moved as it grows.
+    /// Room for a text of about that many bytes, where it may be more than the room that every report has from the
+    /// start: the text is then not moved as it grows.
     void reserve(std::size_t bytes) { text_.reserve(bytes); }
     /// In the code page.
     const std::string& text() const { return text_; }

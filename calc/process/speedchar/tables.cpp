@@ -39,8 +39,6 @@ void report_results(Report& report, const SpeedCharacteristic& out) {
 }  // namespace
 
 void report_speed_characteristic(Report& report, const RatedEngine& in, const SpeedCharacteristic& out) {
-    constexpr std::size_t table_bytes = 2'304;  // a little more than both tables take
-    report.reserve(table_bytes);
     report_inputs(report, in);
     report_results(report, out);
 }

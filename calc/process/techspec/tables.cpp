@@ -49,8 +49,6 @@ void report_results(Report& report, const EngineSize& out) {
 }  // namespace
 
 void report_sizing(Report& report, const Requirements& in, const EngineSize& out) {
-    constexpr std::size_t table_bytes = 3'328;  // a little more than both tables take
-    report.reserve(table_bytes);
     report_inputs(report, in, out);
     report.blank_line(70);
     report.blank_line(70);

@@ -158,8 +158,6 @@ void report_results(ValueTable& table, const ValveTrainDynamics& out) {
 }  // namespace
 
 void report_valve_train(Report& report, const ValveTrain& in, const ValveTrainDynamics& out) {
-    constexpr std::size_t table_bytes = 10'752;  // a little more than both tables take
-    report.reserve(table_bytes);
     ValueTable inputs(report, "│              Динамический расчет МГР, исходные данные             │",
                       ValueTable::input);
     report_layout(inputs, in);

@@ -100,8 +100,6 @@ void report_inner_spring(ValueTable& table, const Spring& spring) {
 }  // namespace
 
 void report_valve_springs(Report& report, const SpringDuty& in, const ValveSprings& out) {
-    constexpr std::size_t table_bytes = 6'656;  // a little more than both tables take
-    report.reserve(table_bytes);
     report_inputs(report, in);
     report.blank_line();
 

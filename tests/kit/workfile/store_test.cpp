@@ -229,6 +229,16 @@ TEST_F(Project, WritersSideBySideLoseNothing) {
     }
 }
 
+TEST_F(Project, ADirectoryCutShortBeneathAnOpenStoreIsReadNoFurther) {
+    EXPECT_EQ(Store(StoreVariant::b).read("AB0016"), 110);
+    Store store(StoreVariant::b);
+    EXPECT_EQ(store.read("AB0016"), 110);
+    // By a program that does not wait for the project's lock.
+    ASSERT_TRUE(File::open(directory_file, File::Mode::update)->truncate(0));
+    EXPECT_THAT([&] { store.read("AB0016"); },
+                ThrowsMessage<Failure>(HasSubstr("Нарушена конфигурация системы workfile/demofile.cfg")));
+}
+
 TEST(DamagedFile, EndsTheProgramWithAMessage) {
     struct Case {
         std::string file;

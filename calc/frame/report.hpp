@@ -24,6 +24,10 @@ public:
     /// Inside the outer bars of most tables.
     static constexpr int inner_width = 67;
 
+    /// With room for the largest table, which costs only the pages that the text comes to fill: grown step by step,
+    /// the text would fill about as many again on its way, each one as costly as thousands of instructions.
+    Report() { text_.reserve(64 << 10); }
+
     /// A `Failure` that names the line if a number is not finite.
     template <class... Args>
     void line(const Format<Args...>& pattern, const Args&... args) {

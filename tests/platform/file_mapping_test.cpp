@@ -48,6 +48,8 @@ TEST(FileMapping, ReadsTheFileAndZerosOnceItIsCutShortBeneathIt) {
 
 TEST(FileMapping, LeavesABusErrorOutsideItsMappingsFatal) {
     const test::Workspace workspace;
+    constexpr int survived = 0;
+    constexpr int not_set_up = 3;
     const pid_t child = fork();
     if (child == 0) {
         File file = written_file("mapped");
@@ -55,14 +57,16 @@ TEST(FileMapping, LeavesABusErrorOutsideItsMappingsFatal) {
         const auto mapping = FileMapping::map(file, bytes_of_pages.size());
         auto* const pages = static_cast<volatile char*>(
             mmap(nullptr, bytes_of_pages.size(), PROT_READ, MAP_SHARED, foreign.descriptor(), 0));
-        if (!mapping || pages == MAP_FAILED || !foreign.truncate(0)) _exit(1);
+        if (!mapping || pages == MAP_FAILED || !foreign.truncate(0)) _exit(not_set_up);
         (void)pages[0];
-        _exit(0);
+        _exit(survived);
     }
     int status = 0;
     waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << status;
-    EXPECT_EQ(WTERMSIG(status), SIGBUS);
+    // By the signal, or by the handler that was there before, as a sanitizer's is.
+    ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == not_set_up);
+    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == survived);
+    if (WIFSIGNALED(status)) EXPECT_EQ(WTERMSIG(status), SIGBUS);
 }
 
 TEST(FileMapping, IsRefusedForNothingAndWhereAllItsPlacesAreTaken) {

@@ -70,11 +70,12 @@ std::optional<FileMapping> FileMapping::map(const File& file, std::size_t size) 
     mapped[slot].torn.store(false);
     mapped[slot].length.store(size);
     mapped[slot].begin.store(static_cast<char*>(begin));
-    return FileMapping(slot, {static_cast<const char*>(begin), size});
+    return FileMapping(slot, &mapped[slot].torn, {static_cast<const char*>(begin), size});
 }
 
 FileMapping& FileMapping::operator=(FileMapping&& other) noexcept {
     std::swap(slot_, other.slot_);
+    std::swap(torn_, other.torn_);
     std::swap(bytes_, other.bytes_);
     return *this;
 }
@@ -83,10 +84,6 @@ FileMapping::~FileMapping() {
     if (slot_ < 0) return;
     mapped[slot_].begin.store(nullptr);
     munmap(const_cast<char*>(bytes_.data()), bytes_.size());
-}
-
-bool FileMapping::torn() const {
-    return slot_ >= 0 && mapped[slot_].torn.load(std::memory_order_relaxed);
 }
 
 }  // namespace enginecalc

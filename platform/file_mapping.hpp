@@ -1,6 +1,7 @@
 // A file's bytes read where the system holds them.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -23,17 +24,22 @@ public:
     static std::optional<FileMapping> map(const File& file, std::size_t size);
 
     FileMapping(FileMapping&& other) noexcept
-        : slot_(std::exchange(other.slot_, -1)), bytes_(std::exchange(other.bytes_, {})) {}
+        : slot_(std::exchange(other.slot_, -1)),
+          torn_(std::exchange(other.torn_, nullptr)),
+          bytes_(std::exchange(other.bytes_, {})) {}
     FileMapping& operator=(FileMapping&& other) noexcept;
     ~FileMapping();
 
     std::string_view bytes() const { return bytes_; }
-    bool torn() const;
+    /// Asked at every look into a directory, so without a call.
+    bool torn() const { return torn_ != nullptr && torn_->load(std::memory_order_relaxed); }
 
 private:
-    FileMapping(int slot, std::string_view bytes) : slot_(slot), bytes_(bytes) {}
+    FileMapping(int slot, const std::atomic<bool>* torn, std::string_view bytes)
+        : slot_(slot), torn_(torn), bytes_(bytes) {}
 
-    int slot_;  ///< where the fault handler finds the mapping
+    int slot_;                       ///< where the fault handler finds the mapping
+    const std::atomic<bool>* torn_;  ///< which the handler sets
     std::string_view bytes_;
 };
 

@@ -83,7 +83,7 @@ Store::Store(StoreVariant variant, const DataKey& key, File::Mode mode)
       // A project that has lost its records, or values, would otherwise go on with the templates' defaults.
       owned_end_(checked_owned_end(directory_, variant_, key.fileconf(), values_, values_size_)) {
     if (values_size_ > owned_end_) check_unowned();
-    if (directory_.torn()) throw broken_configuration(key_.fileconf());
+    if (directory_.torn()) fail_torn();
 }
 
 void Store::compare_iden(std::span<const Identifier> list) {
@@ -185,10 +185,8 @@ std::size_t Store::transfer_size(const identificator& record, std::size_t size, 
     return bytes;
 }
 
-std::optional<identificator> Store::find(Identifier id) const {
-    auto record = directory_.find(id);
-    if (directory_.torn()) throw broken_configuration(key_.fileconf());
-    return record;
+void Store::fail_torn() const {
+    throw broken_configuration(key_.fileconf());
 }
 
 identificator Store::require_present(Identifier id) const {

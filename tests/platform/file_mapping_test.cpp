@@ -66,7 +66,9 @@ TEST(FileMapping, LeavesABusErrorOutsideItsMappingsFatal) {
     // By the signal, or by the handler that was there before, as a sanitizer's is.
     ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == not_set_up);
     EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == survived);
-    if (WIFSIGNALED(status)) EXPECT_EQ(WTERMSIG(status), SIGBUS);
+    if (WIFSIGNALED(status)) {
+        EXPECT_EQ(WTERMSIG(status), SIGBUS);
+    }
 }
 
 TEST(FileMapping, IsRefusedForNothingAndWhereAllItsPlacesAreTaken) {

@@ -13,7 +13,8 @@ namespace {
 /// The mappings that the bus error handler knows. A program holds one project's directory at a time; where all are
 /// taken, the caller reads the file instead.
 struct Mapped {
-    std::atomic<char*> begin{nullptr};
+    std::atomic<bool> taken{false};
+    std::atomic<char*> begin{nullptr};  ///< set last, once the rest is
     std::atomic<std::size_t> length{0};
     std::atomic<bool> torn{false};
 };
@@ -63,10 +64,13 @@ bool handle_bus_errors() {
 std::optional<FileMapping> FileMapping::map(const File& file, std::size_t size) {
     if (size == 0 || !handle_bus_errors()) return std::nullopt;
     int slot = 0;
-    while (slot < static_cast<int>(mapped.size()) && mapped[slot].begin.load() != nullptr) ++slot;
+    while (slot < static_cast<int>(mapped.size()) && mapped[slot].taken.exchange(true)) ++slot;
     if (slot == static_cast<int>(mapped.size())) return std::nullopt;
     void* const begin = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.descriptor(), 0);
-    if (begin == MAP_FAILED) return std::nullopt;
+    if (begin == MAP_FAILED) {
+        mapped[slot].taken.store(false);
+        return std::nullopt;
+    }
     mapped[slot].torn.store(false);
     mapped[slot].length.store(size);
     mapped[slot].begin.store(static_cast<char*>(begin));
@@ -84,6 +88,7 @@ FileMapping::~FileMapping() {
     if (slot_ < 0) return;
     mapped[slot_].begin.store(nullptr);
     munmap(const_cast<char*>(bytes_.data()), bytes_.size());
+    mapped[slot_].taken.store(false);
 }
 
 }  // namespace enginecalc

@@ -24,9 +24,9 @@ public:
     /// Inside the outer bars of most tables.
     static constexpr int inner_width = 67;
 
-    /// Room for the largest table at once: growing the text would copy it into ever new memory, while room that is
-    /// never written costs nothing.
-    Report() { text_.reserve(64 * 1024); }
+    /// With room for the largest table, which costs only the pages that the text comes to fill: grown step by step,
+    /// the text would fill about as many again on its way, each one as costly as thousands of instructions.
+    Report() { text_.reserve(64 << 10); }
 
     /// A `Failure` that names the line if a number is not finite.
     template <class... Args>

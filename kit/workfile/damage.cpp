@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstring>
-#include <stdexcept>
 
 #include "kit/workfile/failures.hpp"
 #include "platform/bytes.hpp"
@@ -88,7 +87,9 @@ constexpr std::array<std::array<std::uint8_t, 256>, 3> sizes_of_variants = {
         owned_end = record.adress0 + extent;
         ++position;
     }
-    throw std::logic_error("a directory's fault was not found again");
+    // The records read where the system holds the file changed between the two passes: another program, which did not
+    // wait for the project's lock, writes the file.
+    throw broken_configuration(directory_name);
 }
 
 }  // namespace

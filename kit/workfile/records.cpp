@@ -50,7 +50,13 @@ Directory::Directory(std::string_view bytes, RecordLayout layout) : layout_(layo
 
 std::optional<Directory> Directory::read(const File& file, std::uint64_t size, RecordLayout layout) {
     Directory directory(layout);
-    directory.bytes_.resize(size / directory.record_size() * directory.record_size());
+    const std::size_t whole_records = size / directory.record_size() * directory.record_size();
+    directory.mapping_ = FileMapping::map(file, whole_records);
+    if (directory.mapping_) {
+        directory.index(directory.size());
+        return directory;
+    }
+    directory.bytes_.resize(whole_records);
     const auto read = file.read_at_most(0, {directory.bytes_.data(), directory.bytes_.size()});
     if (!read) return std::nullopt;
     directory.bytes_.resize(*read / directory.record_size() * directory.record_size());
@@ -59,7 +65,7 @@ std::optional<Directory> Directory::read(const File& file, std::uint64_t size, R
 }
 
 identificator Directory::record(std::size_t position) const {
-    const char* bytes = bytes_.data() + position * record_size();
+    const char* bytes = this->bytes().data() + position * record_size();
     return {.name = Identifier(std::string_view(bytes, Identifier::length)),
             .tip = bytes[Identifier::length],
             .izmen = layout_ == RecordLayout::project ? bytes[Identifier::length + 1] : '\0',
@@ -81,13 +87,19 @@ std::optional<identificator> Directory::find(Identifier id) const {
     const std::uint64_t name = name_bits({.name = id});
     const std::uint32_t entry =
         long_entries_
-            ? long_index_[slot_in<std::uint32_t>(long_index_, index_bits_, bytes_.data(), record_size(), name)]
-            : short_index_[slot_in<std::uint16_t>(short_index_, index_bits_, bytes_.data(), record_size(), name)];
+            ? long_index_[slot_in<std::uint32_t>(long_index_, index_bits_, bytes().data(), record_size(), name)]
+            : short_index_[slot_in<std::uint16_t>(short_index_, index_bits_, bytes().data(), record_size(), name)];
     if (entry == 0) return std::nullopt;
     return record(entry - 1);
 }
 
 void Directory::add(const identificator& record) {
+    if (mapping_) {
+        const std::string_view mapped = mapping_->bytes();
+        bytes_.assign(mapped.begin(), mapped.end());
+        torn_ = mapping_->torn();
+        mapping_.reset();
+    }
     // A free slot must stay, or a search for a missing name would never end.
     if (2 * (size() + 1) >= std::size_t{1} << index_bits_) index(2 * (size() + 1));
     const std::uint64_t name = name_bits(record);

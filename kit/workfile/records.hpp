@@ -13,6 +13,7 @@
 #include "kit/workfile/identifier.hpp"
 #include "platform/bytes.hpp"
 #include "platform/file.hpp"
+#include "platform/file_mapping.hpp"
 
 namespace enginecalc {
 
@@ -71,18 +72,20 @@ void append_record(std::string& bytes, const identificator& record, RecordLayout
 
 /// A directory file in memory. Of several records of one name the first counts; a torn last record is ignored.
 /// The records are held as the file has them and decoded one by one where they are asked for, since every program
-/// reads thousands of them at its start and looks at few.
+/// reads thousands of them at its start and looks at few. A directory read from its file is read where the system
+/// holds the file's pages, until a record is added.
 class Directory {
 public:
     Directory(std::string_view bytes, RecordLayout layout);
-    /// The same from a file of `size` bytes, read into room that is not cleared first. Nothing if it cannot be read.
+    /// The same from a file of `size` bytes, mapped, or read into room that is not cleared first. Nothing if it cannot
+    /// be read.
     static std::optional<Directory> read(const File& file, std::uint64_t size, RecordLayout layout);
 
     std::optional<identificator> find(Identifier id) const;
     void add(const identificator& record);
 
-    std::size_t size() const { return bytes_.size() / record_size(); }
-    bool empty() const { return bytes_.empty(); }
+    std::size_t size() const { return bytes().size() / record_size(); }
+    bool empty() const { return bytes().empty(); }
     identificator record(std::size_t position) const;
     /// Each decoded as it is reached.
     auto records() const {
@@ -92,7 +95,12 @@ public:
 
     RecordLayout layout() const { return layout_; }
     /// The records' bytes as the file has them, end to end.
-    std::string_view bytes() const { return {bytes_.data(), bytes_.size()}; }
+    std::string_view bytes() const {
+        return mapping_ ? mapping_->bytes() : std::string_view{bytes_.data(), bytes_.size()};
+    }
+    /// Whether the file was cut short beneath its mapping, since when the records read as zeros: nothing found in them
+    /// from then on is the file's.
+    bool torn() const { return torn_ || (mapping_ && mapping_->torn()); }
 
 private:
     explicit Directory(RecordLayout layout) : layout_(layout) {}
@@ -104,6 +112,8 @@ private:
     void size_index(std::size_t record_count);
 
     RecordLayout layout_;
+    std::optional<FileMapping> mapping_;  ///< of the whole records, while they are the file's
+    bool torn_ = false;                   ///< the mapping was, before they were copied
     std::vector<char, UnclearedRoom<char>> bytes_;
     /// A hash table with open addressing, at most half full, so that a search rarely looks past its first slot:
     /// 1 + the record's position, 0 in a free slot. Of 16 bits while the records are that few, which halves it.

@@ -56,6 +56,8 @@ std::uint64_t checked_owned_end(const Directory& directory, StoreVariant variant
     try {
         return check_directory(directory, variant, name, read_description_size(values, values_size), values_size);
     } catch (const Failure& damage) {
+        // Zeros where the file was cut short beneath its mapping are no damage of its records.
+        if (directory.torn()) throw broken_configuration(name);
         throw naming_other_projects(damage);
     }
 }
@@ -81,6 +83,7 @@ Store::Store(StoreVariant variant, const DataKey& key, File::Mode mode)
       // A project that has lost its records, or values, would otherwise go on with the templates' defaults.
       owned_end_(checked_owned_end(directory_, variant_, key.fileconf(), values_, values_size_)) {
     if (values_size_ > owned_end_) check_unowned();
+    if (directory_.torn()) fail_torn();
 }
 
 void Store::compare_iden(std::span<const Identifier> list) {
@@ -88,7 +91,7 @@ void Store::compare_iden(std::span<const Identifier> list) {
     std::vector<Identifier> absent;
     std::unordered_set<Identifier, Identifier::Hash> listed;
     for (Identifier id : list) {
-        if (!directory_.find(id) && listed.insert(id).second) absent.push_back(id);
+        if (!find(id) && listed.insert(id).second) absent.push_back(id);
     }
     if (!absent.empty()) iden_plus(absent);
 }
@@ -144,7 +147,7 @@ void Store::write_pieces(std::span<const Identifier> list, std::span<const std::
     for (std::size_t k = 0; k < list.size(); ++k) {
         if (variant_ != StoreVariant::c) require_present(list[k]);
         require_shape(list[k], pieces[k].size() / size, size);
-        placed.push_back({directory_.find(list[k])->adress0, pieces[k]});
+        placed.push_back({find(list[k])->adress0, pieces[k]});
     }
     // Whatever lies end to end in the file is written with one call.
     std::ranges::stable_sort(placed, {}, &Placed::offset);
@@ -182,20 +185,24 @@ std::size_t Store::transfer_size(const identificator& record, std::size_t size, 
     return bytes;
 }
 
+void Store::fail_torn() const {
+    throw broken_configuration(key_.fileconf());
+}
+
 identificator Store::require_present(Identifier id) const {
-    const auto record = directory_.find(id);
+    const auto record = find(id);
     if (!record) throw missing_identifier(id);
     return *record;
 }
 
 identificator Store::find_or_add(Identifier id) {
-    if (const auto record = directory_.find(id)) return *record;
+    if (const auto record = find(id)) return *record;
     iden_plus({&id, 1});
     return directory_.record(directory_.size() - 1);
 }
 
 std::optional<identificator> Store::unadded(Identifier id) {
-    if (mode_ != File::Mode::read || directory_.find(id)) return std::nullopt;
+    if (mode_ != File::Mode::read || find(id)) return std::nullopt;
     return templates().record(id);
 }
 

@@ -91,6 +91,15 @@ private:
     /// The bytes that the record moves to or from an array with `room` bytes left for elements of `size` bytes.
     std::size_t transfer_size(const identificator& record, std::size_t size, std::size_t room) const;
 
+    /// The directory's record, with a `Failure` where the directory file was cut short beneath it.
+    std::optional<identificator> find(Identifier id) const {
+        auto record = directory_.find(id);
+        if (directory_.torn()) [[unlikely]] {
+            fail_torn();
+        }
+        return record;
+    }
+    [[noreturn]] void fail_torn() const;
     identificator require_present(Identifier id) const;
     identificator find_or_add(Identifier id);
     /// The template's record of an identifier that the project lacks, where this store only reads; else nothing.

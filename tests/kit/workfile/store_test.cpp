@@ -9,6 +9,7 @@
 #include "kit/workfile/projects.hpp"
 #include "platform/directories.hpp"
 #include "platform/failure.hpp"
+#include "platform/file_mapping.hpp"
 #include "tests/support/workspace.hpp"
 
 namespace {
@@ -227,6 +228,28 @@ TEST_F(Project, WritersSideBySideLoseNothing) {
             EXPECT_THAT(workspace.get_array(pressure_id(regime, cylinder)), Each(mark(regime, cylinder)));
         }
     }
+}
+
+TEST_F(Project, ADirectoryCutShortBeneathAnOpenStoreIsReadNoFurther) {
+    EXPECT_EQ(Store(StoreVariant::b).read("AB0016"), 110);
+    Store store(StoreVariant::b);
+    EXPECT_EQ(store.read("AB0016"), 110);
+    // By a program that does not wait for the project's lock.
+    ASSERT_TRUE(File::open(directory_file, File::Mode::update)->truncate(0));
+    EXPECT_THAT([&] { store.read("AB0016"); },
+                ThrowsMessage<Failure>(HasSubstr("Нарушена конфигурация системы workfile/demofile.cfg")));
+}
+
+TEST_F(Project, ADirectoryThatCannotBeMappedIsRead) {
+    EXPECT_EQ(Store(StoreVariant::b).read("AB0016"), 110);
+    const File file = *File::open(value_file, File::Mode::read);
+    std::vector<FileMapping> taken;
+    while (auto mapping = FileMapping::map(file, 1)) taken.push_back(std::move(*mapping));
+    Store store(StoreVariant::b);
+    EXPECT_EQ(store.read("AB0016"), 110);
+    // Not mapped, so not lost when the file is cut short.
+    ASSERT_TRUE(File::open(directory_file, File::Mode::update)->truncate(0));
+    EXPECT_EQ(store.read("AB0016"), 110);
 }
 
 TEST(DamagedFile, EndsTheProgramWithAMessage) {

@@ -31,8 +31,12 @@ public:
     ~FileMapping();
 
     std::string_view bytes() const { return bytes_; }
-    /// Asked at every look into a directory, so without a call.
-    bool torn() const { return torn_ != nullptr && torn_->load(std::memory_order_relaxed); }
+    /// Asked at every look into a directory, so without a call. What was read from the mapping before the question
+    /// stays before it: the handler that answers it runs within those reads.
+    bool torn() const {
+        std::atomic_signal_fence(std::memory_order_acquire);
+        return torn_ != nullptr && torn_->load(std::memory_order_relaxed);
+    }
 
 private:
     FileMapping(int slot, const std::atomic<bool>* torn, std::string_view bytes)

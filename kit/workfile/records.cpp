@@ -93,13 +93,16 @@ std::optional<identificator> Directory::find(Identifier id) const {
     return record(entry - 1);
 }
 
+void Directory::own_records() {
+    if (!mapping_) return;
+    const std::string_view mapped = mapping_->bytes();
+    bytes_.assign(mapped.begin(), mapped.end());
+    torn_ = mapping_->torn();
+    mapping_.reset();
+}
+
 void Directory::add(const identificator& record) {
-    if (mapping_) {
-        const std::string_view mapped = mapping_->bytes();
-        bytes_.assign(mapped.begin(), mapped.end());
-        torn_ = mapping_->torn();
-        mapping_.reset();
-    }
+    own_records();
     // A free slot must stay, or a search for a missing name would never end.
     if (2 * (size() + 1) >= std::size_t{1} << index_bits_) index(2 * (size() + 1));
     const std::uint64_t name = name_bits(record);

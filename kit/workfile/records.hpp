@@ -83,6 +83,9 @@ public:
 
     std::optional<identificator> find(Identifier id) const;
     void add(const identificator& record);
+    /// Copies mapped records into room of the directory's own, so that what the file comes to hold no longer reaches
+    /// them; `torn` then tells whether they were whole.
+    void own_records();
 
     std::size_t size() const { return bytes().size() / record_size(); }
     bool empty() const { return bytes().empty(); }

@@ -19,7 +19,9 @@ Directory read_template_directory() {
         const std::uint64_t size = file->size();
         if (size <= largest_file) {
             auto directory = Directory::read(*file, size, RecordLayout::templates);
-            if (!directory) throw broken_configuration(filestartconf);
+            // Held apart from the file: the templates' records become the project's when an identifier is added.
+            if (directory) directory->own_records();
+            if (!directory || directory->torn()) throw broken_configuration(filestartconf);
             return std::move(*directory);
         }
     }

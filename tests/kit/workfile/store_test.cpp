@@ -252,6 +252,18 @@ TEST_F(Project, ADirectoryThatCannotBeMappedIsRead) {
     EXPECT_EQ(store.read("AB0016"), 110);
 }
 
+TEST_F(Project, TemplatesCutShortOnceReadStillGiveTheirRecords) {
+    const Templates templates;
+    const identificator before = templates.record("AB0016");
+    // A record of zeros taken from them would become a project's.
+    ASSERT_TRUE(File::open("monitor/workfile.cfg", File::Mode::update)->truncate(0));
+    const identificator after = templates.record("AB0016");
+    EXPECT_EQ(after.tip, before.tip);
+    EXPECT_EQ(after.quantity, before.quantity);
+    EXPECT_EQ(after.adress0, before.adress0);
+    EXPECT_NE(after.quantity, 0);
+}
+
 TEST(DamagedFile, EndsTheProgramWithAMessage) {
     struct Case {
         std::string file;

@@ -1,9 +1,14 @@
 // chain_bench PROGRAMS EMPTY WORKSPACE: times `enginecalc calc` against starting as many empty programs as the chain
-// starts, the shell included. `ninja -C build bench` runs it.
+// starts, the shell included, and against as many runs of the calculation that computes least, which shows what
+// opening the project, reading its directory and writing a table cost every calculation. `ninja -C build bench` runs
+// it.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 
+#include "calc/frame/catalogue.hpp"
 #include "host/shell/chain.hpp"
 #include "kit/screen/program.hpp"
 #include "platform/console.hpp"
@@ -65,24 +70,36 @@ double largest_megabytes() {
 
 int chain_bench(const Arguments& arguments) {
     const std::string shell = arguments.at(0) + "/enginecalc";
+    const Calculation& cheapest = *std::ranges::find(calculations, "techspec", &Calculation::name);
+    const std::string cheapest_program = arguments.at(0) + "/" + std::string(cheapest.name);
     const std::string& empty_program = arguments.at(1);
     const File nowhere = File::open("/dev/null", File::Mode::overwrite).value();
     const auto enginecalc = [&](Arguments command) {
-        command.insert(command.begin(), {"-C", arguments.at(2)});
+        command.insert(command.begin(), {"-C", "."});
         if (Child(shell, command, {.output = &nowhere}).wait() != 0) throw Failure(command[2] + " failed\n");
     };
     const std::size_t programs = shell::whole_chain(false).size() + 1;
     const auto start_empty_programs = [&] {
         for (auto left = programs; left > 0; --left) Child(empty_program, {}).wait();
     };
+    const auto run_cheapest = [&] {
+        for (auto left = programs; left > 0; --left) {
+            if (Child(cheapest_program, {}, {.output = &nowhere}).wait() != cheapest.exit_code) {
+                throw Failure("techspec failed\n");
+            }
+        }
+    };
 
+    std::filesystem::create_directories(arguments.at(2));
+    if (chdir(arguments.at(2).c_str()) != 0) throw Failure("no workspace " + arguments.at(2) + "\n");
     enginecalc({"init"});
     print(
         format("Medians of %d runs; processor time and page faults per program, the shell included, of %d programs.\n",
                rounds, static_cast<int>(programs)));
+    print("techspec alone: the calculation that computes least, started as many times.\n");
     print(
-        "engine     first run   later runs   empty programs   ratio   processor: suite   empty   faults: suite  empty"
-        "   largest program\n");
+        "engine     first run   later runs   empty programs   ratio   techspec alone   ratio   processor: suite   "
+        "empty   faults: suite  empty   largest program\n");
     for (const std::string key : {"i4", "v8"}) {
         enginecalc({"new", "b-" + key});
         enginecalc({"load", "engines/diesel-" + key + ".txt"});
@@ -91,6 +108,7 @@ int chain_bench(const Arguments& arguments) {
         // In turns, so that a busy machine slows both alike.
         std::vector<double> chain;
         std::vector<double> floor;
+        std::vector<double> least;
         std::vector<double> chain_processor;
         std::vector<double> floor_processor;
         std::vector<double> chain_faults;
@@ -98,6 +116,7 @@ int chain_bench(const Arguments& arguments) {
         for (int round = 0; round < rounds; ++round) {
             const Timing empty = timing_of(start_empty_programs, programs);
             const Timing suite = timing_of([&] { enginecalc({"calc"}); }, programs);
+            least.push_back(timing_of(run_cheapest, programs).elapsed);
             floor.push_back(empty.elapsed);
             floor_processor.push_back(empty.processor_per_program);
             chain.push_back(suite.elapsed);
@@ -105,9 +124,10 @@ int chain_bench(const Arguments& arguments) {
             floor_faults.push_back(empty.faults_per_program);
             chain_faults.push_back(suite.faults_per_program);
         }
-        print(format("diesel-%s %7.1f ms %9.1f ms %13.1f ms %7.2f %15.2f ms %5.2f ms %12.0f %6.0f %13.1f MB\n", key,
-                     first, median(chain), median(floor), median(chain) / median(floor), median(chain_processor),
-                     median(floor_processor), median(chain_faults), median(floor_faults), largest_megabytes()));
+        print(format("diesel-%s %7.1f ms %9.1f ms %13.1f ms %7.2f %13.1f ms %7.2f", key, first, median(chain),
+                     median(floor), median(chain) / median(floor), median(least), median(least) / median(floor)));
+        print(format(" %15.2f ms %5.2f ms %12.0f %6.0f %13.1f MB\n", median(chain_processor), median(floor_processor),
+                     median(chain_faults), median(floor_faults), largest_megabytes()));
     }
     return 0;
 }

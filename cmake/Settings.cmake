@@ -19,6 +19,10 @@ elseif(NOT CMAKE_BUILD_TYPE)
   add_compile_options(-O2)
 endif()
 
+# Every function and datum in a section of its own, so that a program's link leaves out what it never calls: the code
+# that it runs then lies on fewer pages, each of which a start has to map.
+add_compile_options(-ffunction-sections -fdata-sections)
+
 # The programs find the installed data in ../share, seen from their own directory.
 set(PROGRAM_DIR ${PROJECT_BINARY_DIR}/bin)
 set(SHARE_DIR ${PROJECT_BINARY_DIR}/share)

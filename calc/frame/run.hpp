@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <memory_resource>
 #include <unordered_map>
 
@@ -48,6 +49,16 @@ public:
     void write_value(Identifier id, double value);
     void write_array(Identifier id, std::span<const float> values);
 
+    /// Fills the arrays of a `write_computed`, one for each of its identifiers, in their order.
+    using Computation = std::function<void(std::span<const std::span<float>> arrays)>;
+
+    /// Writes arrays that would take more memory to hold until the commit than to compute twice: `compute` fills the
+    /// arrays of `ids`, `size` values each, and must fill them alike, to the bit, every time. It is called now, and the
+    /// arrays are checked as `write_array` checks them and returned, to be read until the next `write_computed`; it is
+    /// called again as they are stored, and when the run reads one of them. Each identifier is written once.
+    std::span<const std::span<float>> write_computed(std::span<const Identifier> ids, std::size_t size,
+                                                     Computation compute);
+
     /// A result outside the limit of its binding stops the run, which then stores nothing. The results are held first,
     /// so that a refusal names the values that they come from as this run computed them.
     template <class Bindings>
@@ -74,6 +85,16 @@ public:
     void commit(std::string_view suffix);
 
 private:
+    /// The arrays of a `write_computed`, whose identifiers are those of `written_` from `first` on.
+    struct Computed {
+        std::size_t first;
+        std::size_t count;
+        std::size_t size;
+        Computation compute;
+    };
+
+    /// Its arrays, computed once more into `computed_arrays_`.
+    std::span<const std::span<float>> compute_again(const Computed& computed);
     void advance_to(int percent);
 
     WaitWindow& window_;
@@ -86,6 +107,11 @@ private:
     /// Their entries, which are never removed, are taken end to end and given back at once.
     std::pmr::monotonic_buffer_resource entries_;
     std::pmr::unordered_map<Identifier, std::vector<float>, Identifier::Hash> results_{&entries_};
+    std::vector<Computed> computed_;
+    /// Each computed identifier's `computed_` and its place among their identifiers.
+    std::unordered_map<Identifier, std::pair<std::size_t, std::size_t>, Identifier::Hash> computed_at_;
+    std::vector<float> computed_values_;  ///< the arrays of the last computation, end to end
+    std::vector<std::span<float>> computed_arrays_;
     std::vector<Identifier> kept_;
     Report report_;
 };

@@ -1,6 +1,5 @@
 #include "calc/crank/dynamics/forces.hpp"
 
-#include "calc/crank/extremes.hpp"
 #include "calc/frame/phasor.hpp"
 #include "calc/frame/units.hpp"
 
@@ -43,7 +42,7 @@ Kinematics kinematics_of(const Mechanism& mechanism, double firing_angle) {
 }
 
 CylinderForces cylinder_forces(const Mechanism& mechanism, const CylinderMasses& masses, const Kinematics& kinematics,
-                               const Curve& pressure, double omega, ForceExtremes& extremes) {
+                               const Curve& pressure, double omega) {
     const double piston_area = circle_area(mechanism.bore);
     const double pin_acceleration = mm_to_m(mechanism.crank_radius()) * square(omega);
     const double big_end_force = pin_centrifugal_force(mechanism, masses.rod_at_crank, omega);
@@ -68,11 +67,6 @@ CylinderForces cylinder_forces(const Mechanism& mechanism, const CylinderMasses&
             forces.pin_radial[angle] = total * kinematics.radial[at] - big_end_force;
         }
     }
-    include_values(extremes.gas, forces.gas);
-    include_values(extremes.inertia, forces.inertia);
-    include_values(extremes.side, forces.side);
-    include_values(extremes.radial, forces.radial);
-    include_values(extremes.tangential, forces.tangential);
     return forces;
 }
 

@@ -59,9 +59,9 @@ struct ForceExtremes {
     Extremes tangential;
 };
 
-/// `pressure` in MPa, `omega` in rad/s. Widens `extremes` by the forces.
+/// `pressure` in MPa, `omega` in rad/s.
 CylinderForces cylinder_forces(const Mechanism& mechanism, const CylinderMasses& masses, const Kinematics& kinematics,
-                               const Curve& pressure, double omega, ForceExtremes& extremes);
+                               const Curve& pressure, double omega);
 
 /// In kN, of a mass in kg at the crank pin.
 double pin_centrifugal_force(const Mechanism& mechanism, double mass, double omega);

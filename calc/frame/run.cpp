@@ -98,8 +98,8 @@ void Run::write_array(Identifier id, std::span<const float> values) {
     if (is_new) written_.push_back(id);
 }
 
-std::span<const std::span<float>> Run::write_computed(std::span<const Identifier> ids, std::size_t size,
-                                                      Computation compute) {
+std::span<const std::span<const float>> Run::write_computed(std::span<const Identifier> ids, std::size_t size,
+                                                            Computation compute) {
     const std::size_t of = computed_.size();
     for (std::size_t place = 0; place < ids.size(); ++place) {
         if (results_.contains(ids[place]) || !computed_at_.try_emplace(ids[place], of, place).second) {
@@ -115,16 +115,13 @@ std::span<const std::span<float>> Run::write_computed(std::span<const Identifier
     return arrays;
 }
 
-std::span<const std::span<float>> Run::compute_again(const Computed& computed) {
-    // Room for exactly the largest computation, rather than for twice the last.
-    const std::size_t values = computed.count * computed.size;
-    if (computed_values_.capacity() < values) computed_values_.reserve(values);
-    computed_values_.resize(values);
+std::span<const std::span<const float>> Run::compute_again(const Computed& computed) {
     computed_arrays_.clear();
-    for (std::size_t place = 0; place < computed.count; ++place) {
-        computed_arrays_.emplace_back(computed_values_.data() + place * computed.size, computed.size);
-    }
     computed.compute(computed_arrays_);
+    if (computed_arrays_.size() != computed.count ||
+        std::ranges::any_of(computed_arrays_, [&](auto array) { return array.size() != computed.size; })) {
+        throw std::logic_error("a computation gives arrays of another shape");
+    }
     return computed_arrays_;
 }
 
@@ -156,7 +153,7 @@ void Run::commit(std::string_view suffix) {
     std::vector<Identifier> held;
     std::vector<std::span<const float>> arrays;
     held.reserve(results_.size());
-    arrays.reserve(std::max(results_.size(), computed_arrays_.size()));
+    arrays.reserve(results_.size());
     for (Identifier id : written_) {
         if (const auto result = results_.find(id); result != results_.end()) {
             held.push_back(id);
@@ -168,9 +165,7 @@ void Run::commit(std::string_view suffix) {
     }
     store_.write_each<float>(held, arrays);
     for (const Computed& computed : computed_) {
-        const auto values = compute_again(computed);
-        arrays.assign(values.begin(), values.end());
-        store_.write_each<float>(std::span(written_).subspan(computed.first, computed.count), arrays);
+        store_.write_each<float>(std::span(written_).subspan(computed.first, computed.count), compute_again(computed));
     }
     advance_to(percent_when_stored);
     if (table && !table->put_in_place(Replacing::recomputable)) fail_to_write(table_name);

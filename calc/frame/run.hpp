@@ -49,15 +49,16 @@ public:
     void write_value(Identifier id, double value);
     void write_array(Identifier id, std::span<const float> values);
 
-    /// Fills the arrays of a `write_computed`, one for each of its identifiers, in their order.
-    using Computation = std::function<void(std::span<const std::span<float>> arrays)>;
+    /// Gives the arrays of a `write_computed`, one for each of its identifiers in their order, in memory of its own
+    /// that stays as it is until the next computation of the run.
+    using Computation = std::function<void(std::vector<std::span<const float>>& arrays)>;
 
-    /// Writes arrays that would take more memory to hold until the commit than to compute twice: `compute` fills the
-    /// arrays of `ids`, `size` values each, and must fill them alike, to the bit, every time. It is called now, and the
-    /// arrays are checked as `write_array` checks them and returned, to be read until the next `write_computed`; it is
-    /// called again as they are stored, and when the run reads one of them. Each identifier is written once.
-    std::span<const std::span<float>> write_computed(std::span<const Identifier> ids, std::size_t size,
-                                                     Computation compute);
+    /// Writes arrays that would take more memory to hold until the commit than to compute twice: `compute` gives the
+    /// arrays of `ids`, `size` values each, and must give them alike, to the bit, every time. It is called now, and the
+    /// arrays are checked as `write_array` checks them and returned; it is called again as they are stored, and when
+    /// the run reads one of them. Each identifier is written once.
+    std::span<const std::span<const float>> write_computed(std::span<const Identifier> ids, std::size_t size,
+                                                           Computation compute);
 
     /// A result outside the limit of its binding stops the run, which then stores nothing. The results are held first,
     /// so that a refusal names the values that they come from as this run computed them.
@@ -93,8 +94,8 @@ private:
         Computation compute;
     };
 
-    /// Its arrays, computed once more into `computed_arrays_`.
-    std::span<const std::span<float>> compute_again(const Computed& computed);
+    /// Its arrays, computed once more.
+    std::span<const std::span<const float>> compute_again(const Computed& computed);
     void advance_to(int percent);
 
     WaitWindow& window_;
@@ -110,8 +111,7 @@ private:
     std::vector<Computed> computed_;
     /// Each computed identifier's `computed_` and its place among their identifiers.
     std::unordered_map<Identifier, std::pair<std::size_t, std::size_t>, Identifier::Hash> computed_at_;
-    std::vector<float> computed_values_;  ///< the arrays of the last computation, end to end
-    std::vector<std::span<float>> computed_arrays_;
+    std::vector<std::span<const float>> computed_arrays_;  ///< of the last computation
     std::vector<Identifier> kept_;
     Report report_;
 };

@@ -41,13 +41,12 @@ Kinematics kinematics_of(const Mechanism& mechanism, double firing_angle) {
     return kinematics;
 }
 
-CylinderForces cylinder_forces(const Mechanism& mechanism, const CylinderMasses& masses, const Kinematics& kinematics,
-                               const Curve& pressure, double omega) {
+void cylinder_forces(const Mechanism& mechanism, const CylinderMasses& masses, const Kinematics& kinematics,
+                     const Curve& pressure, double omega, CylinderForces& __restrict forces) {
     const double piston_area = circle_area(mechanism.bore);
     const double pin_acceleration = mm_to_m(mechanism.crank_radius()) * square(omega);
     const double big_end_force = pin_centrifugal_force(mechanism, masses.rod_at_crank, omega);
 
-    CylinderForces forces;
     // A turn at a time, so that each row of the kinematics is read in order.
     for (int turn_start = 0; turn_start < cycle_degrees; turn_start += Kinematics::turn) {
         for (int at = 0; at < Kinematics::turn; ++at) {
@@ -67,7 +66,6 @@ CylinderForces cylinder_forces(const Mechanism& mechanism, const CylinderMasses&
             forces.pin_radial[angle] = total * kinematics.radial[at] - big_end_force;
         }
     }
-    return forces;
 }
 
 double pin_centrifugal_force(const Mechanism& mechanism, double mass, double omega) {

@@ -59,9 +59,9 @@ struct ForceExtremes {
     Extremes tangential;
 };
 
-/// `pressure` in MPa, `omega` in rad/s.
-CylinderForces cylinder_forces(const Mechanism& mechanism, const CylinderMasses& masses, const Kinematics& kinematics,
-                               const Curve& pressure, double omega);
+/// Into `forces`; `pressure` in MPa, `omega` in rad/s.
+void cylinder_forces(const Mechanism& mechanism, const CylinderMasses& masses, const Kinematics& kinematics,
+                     const Curve& pressure, double omega, CylinderForces& forces);
 
 /// In kN, of a mass in kg at the crank pin.
 double pin_centrifugal_force(const Mechanism& mechanism, double mass, double omega);

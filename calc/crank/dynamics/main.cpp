@@ -52,6 +52,7 @@ struct Engine {
     Mechanism mechanism;
     Masses masses;
     std::vector<Kinematics> kinematics;  ///< of each cylinder
+    CylinderForces forces;               ///< of the cylinder whose forces were computed last
 };
 
 /// Replaces the leading elements of a stored array by `value_of` each item, and returns the whole array.
@@ -90,19 +91,18 @@ void write_extremes(Run& run, int regime, const ForceExtremes& of) {
 /// Writes the curves of a cylinder's forces, and the piston's acceleration with the last cylinder's, and widens the
 /// extremes by them. A regime's curves take more memory than computing them twice: they are computed again, from the
 /// pressure read again, as they are stored.
-void write_forces(Run& run, const std::shared_ptr<const Engine>& engine, int regime, int cylinder, double omega,
+void write_forces(Run& run, const std::shared_ptr<Engine>& engine, int regime, int cylinder, double omega,
                   ForceExtremes& extremes) {
     std::vector<Identifier> ids;
     for (const ForceFamily& family : force_families) ids.push_back(force_id(family.name, regime, cylinder));
-    if (cylinder == engine->mechanism.layout.cylinders) ids.push_back(numbered("J00%d00", regime));
-    const auto compute = [&run, engine, regime, cylinder, omega](std::span<const std::span<float>> curves) {
-        const CylinderForces forces =
-            cylinder_forces(engine->mechanism, engine->masses.cylinders[cylinder - 1], engine->kinematics[cylinder - 1],
-                            run.read_array(pressure_id(regime, cylinder)), omega);
-        for (int family = 0; family < std::ssize(force_families); ++family) {
-            std::ranges::copy(forces.*force_families[family].curve, curves[family].begin());
-        }
-        if (curves.size() > std::size(force_families)) std::ranges::copy(forces.acceleration, curves.back().begin());
+    const bool last = cylinder == engine->mechanism.layout.cylinders;
+    if (last) ids.push_back(numbered("J00%d00", regime));
+    const auto compute = [&run, engine, regime, cylinder, omega, last](std::vector<std::span<const float>>& curves) {
+        CylinderForces& forces = engine->forces;
+        cylinder_forces(engine->mechanism, engine->masses.cylinders[cylinder - 1], engine->kinematics[cylinder - 1],
+                        run.read_array(pressure_id(regime, cylinder)), omega, forces);
+        for (const ForceFamily& family : force_families) curves.emplace_back(forces.*family.curve);
+        if (last) curves.emplace_back(forces.acceleration);
     };
     const auto curves = run.write_computed(ids, cycle_degrees, compute);
     for (int family = 0; family < std::ssize(force_families); ++family) {
@@ -110,7 +110,7 @@ void write_forces(Run& run, const std::shared_ptr<const Engine>& engine, int reg
     }
 }
 
-RegimeForces calculate_regime(Run& run, const std::shared_ptr<const Engine>& engine, int regime) {
+RegimeForces calculate_regime(Run& run, const std::shared_ptr<Engine>& engine, int regime) {
     const double speed = run.read_value(speed_id(regime), positive);
     const double omega = angular_speed(speed);
 

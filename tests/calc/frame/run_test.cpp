@@ -66,12 +66,14 @@ TEST(Run, ComputedArraysAreReadAndStoredAsFirstComputedAndAddedInTheOrderOfTheir
     const auto expected = [](int array, int at) { return static_cast<float>(1000 * array + at) / 8; };
     const std::size_t records = Store(StoreVariant::c, DataKey::current(), File::Mode::read).directory().size();
     int computations = 0;
-    const auto compute = [&](int first) {
-        return [&, first](std::span<const std::span<float>> arrays) {
+    std::vector<std::vector<float>> computed;
+    const auto compute = [&](int first, int count) {
+        return [&, first, count](std::vector<std::span<const float>>& arrays) {
             ++computations;
-            for (int array = 0; std::span<float> values : arrays) {
-                for (int at = 0; float& value : values) value = expected(first + array, at++);
-                ++array;
+            computed.assign(count, std::vector<float>(cycle_degrees));
+            for (int array = 0; array < count; ++array) {
+                for (int at = 0; float& value : computed[array]) value = expected(first + array, at++);
+                arrays.emplace_back(computed[array]);
             }
         };
     };
@@ -79,16 +81,16 @@ TEST(Run, ComputedArraysAreReadAndStoredAsFirstComputedAndAddedInTheOrderOfTheir
         WaitWindow window;
         enginecalc::Run run(window, 0);
         run.write_value(order[0], 6);
-        const auto arrays = run.write_computed(std::span(order).subspan(1, 2), cycle_degrees, compute(0));
+        const auto arrays = run.write_computed(std::span(order).subspan(1, 2), cycle_degrees, compute(0, 2));
         ASSERT_EQ(arrays.size(), 2U);
         EXPECT_EQ(arrays[1][719], expected(1, 719));
         run.write_value(order[3], 7);
-        run.write_computed(std::span(order).subspan(4, 1), cycle_degrees, compute(2));
+        run.write_computed(std::span(order).subspan(4, 1), cycle_degrees, compute(2, 1));
         EXPECT_EQ(computations, 2);
         EXPECT_EQ(run.read_array(order[2])[5], expected(1, 5));
         EXPECT_EQ(computations, 3);
         EXPECT_THROW(run.write_array(order[1], std::vector<float>(cycle_degrees)), std::logic_error);
-        EXPECT_THROW(run.write_computed(std::span(order).first(1), 1, compute(0)), std::logic_error);
+        EXPECT_THROW(run.write_computed(std::span(order).first(1), 1, compute(0, 1)), std::logic_error);
         run.commit("dd");
         EXPECT_EQ(computations, 5);
     }

@@ -34,7 +34,8 @@ struct Kinematics {
     }
 };
 
-/// For a cylinder that fires `firing_angle` degrees after cylinder 1.
+/// For a cylinder that fires `firing_angle` degrees after cylinder 1; they depend on it only through
+/// `Phasor::at(-firing_angle)`.
 Kinematics kinematics_of(const Mechanism& mechanism, double firing_angle);
 
 /// Forces in kN; those along the cylinder, the rod and the crank are positive towards the crankshaft.

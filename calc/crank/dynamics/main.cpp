@@ -1,3 +1,5 @@
+#include <bit>
+#include <cstdint>
 #include <memory>
 
 #include "calc/crank/dynamics/deviations.hpp"
@@ -6,6 +8,7 @@
 #include "calc/crank/project.hpp"
 #include "calc/frame/calculation.hpp"
 #include "calc/frame/firing_order.hpp"
+#include "calc/frame/phasor.hpp"
 #include "calc/frame/units.hpp"
 
 namespace enginecalc::crank {
@@ -51,9 +54,26 @@ constexpr ForceFamily force_families[] = {
 struct Engine {
     Mechanism mechanism;
     Masses masses;
-    std::vector<Kinematics> kinematics;  ///< of each cylinder
-    CylinderForces forces;               ///< of the cylinder whose forces were computed last
+    std::vector<Kinematics> kinematics;     ///< each computed for the first cylinder whose crank stands so
+    std::vector<std::size_t> of_cylinders;  ///< each cylinder's element of `kinematics`
+    CylinderForces forces;                  ///< of the cylinder whose forces were computed last
 };
+
+/// Computes the kinematics of each cylinder, unless its crank stands where an earlier cylinder's does, to the bit,
+/// as in an engine whose cylinders fire a turn apart.
+void add_kinematics(Engine& engine, std::span<const double> firing_angles) {
+    using Bits = std::array<std::uint64_t, 2>;
+    std::vector<Bits> lags;  ///< of each element of `engine.kinematics`, on which alone they depend
+    engine.kinematics.reserve(firing_angles.size());
+    for (double angle : firing_angles) {
+        const auto lag = std::bit_cast<Bits>(Phasor::at(-angle));
+        const auto found = std::ranges::find(lags, lag);
+        engine.of_cylinders.push_back(found - lags.begin());
+        if (found != lags.end()) continue;
+        lags.push_back(lag);
+        engine.kinematics.push_back(kinematics_of(engine.mechanism, angle));
+    }
+}
 
 /// Replaces the leading elements of a stored array by `value_of` each item, and returns the whole array.
 PerCylinder write_each(Run& run, Identifier id, const auto& items, auto value_of) {
@@ -99,7 +119,8 @@ void write_forces(Run& run, const std::shared_ptr<Engine>& engine, int regime, i
     if (last) ids.push_back(numbered("J00%d00", regime));
     const auto compute = [&run, engine, regime, cylinder, omega, last](std::vector<std::span<const float>>& curves) {
         CylinderForces& forces = engine->forces;
-        cylinder_forces(engine->mechanism, engine->masses.cylinders[cylinder - 1], engine->kinematics[cylinder - 1],
+        cylinder_forces(engine->mechanism, engine->masses.cylinders[cylinder - 1],
+                        engine->kinematics[engine->of_cylinders[cylinder - 1]],
                         run.read_array(pressure_id(regime, cylinder)), omega, forces);
         for (const ForceFamily& family : force_families) curves.emplace_back(forces.*family.curve);
         if (last) curves.emplace_back(forces.acceleration);
@@ -131,10 +152,7 @@ void dynamics(Run& run) {
     // Held until the commit computes the forces again.
     const auto engine = std::make_shared<Engine>(
         mechanism, deviations ? split_masses(mechanism, *deviations) : nominal_masses(mechanism));
-    engine->kinematics.reserve(layout.cylinders);
-    for (double angle : read_firing_angles(run, layout.cylinders)) {
-        engine->kinematics.push_back(kinematics_of(mechanism, angle));
-    }
+    add_kinematics(*engine, read_firing_angles(run, layout.cylinders));
     write_each(run, "MJ0001", engine->masses.cylinders, &CylinderMasses::reciprocating);
     const PerCylinder rotating = write_each(run, "MR0001", engine->masses.rotating, std::identity());
 

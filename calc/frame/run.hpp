@@ -105,12 +105,12 @@ private:
 
     Store store_;
     std::vector<Identifier> written_;  ///< in the order of their first write
-    /// Their entries, which are never removed, are taken end to end and given back at once.
+    /// Their entries and those of `computed_at_`, which are never removed, are taken end to end and given back at once.
     std::pmr::monotonic_buffer_resource entries_;
     std::pmr::unordered_map<Identifier, std::vector<float>, Identifier::Hash> results_{&entries_};
     std::vector<Computed> computed_;
     /// Each computed identifier's `computed_` and its place among their identifiers.
-    std::unordered_map<Identifier, std::pair<std::size_t, std::size_t>, Identifier::Hash> computed_at_;
+    std::pmr::unordered_map<Identifier, std::pair<std::size_t, std::size_t>, Identifier::Hash> computed_at_{&entries_};
     std::vector<std::span<const float>> computed_arrays_;  ///< of the last computation
     std::vector<Identifier> kept_;
     Report report_;

@@ -91,8 +91,9 @@ void Run::write_value(Identifier id, double value) {
 
 void Run::write_array(Identifier id, std::span<const float> values) {
     if (!all_finite(values)) throw not_finite(id);
-    if (!computed_at_.empty() && computed_at_.contains(id))
+    if (!computed_at_.empty() && computed_at_.contains(id)) {
         throw std::logic_error("a computed result is written again");
+    }
     const auto [result, is_new] = results_.try_emplace(id);
     result->second.assign(values.begin(), values.end());
     if (is_new) written_.push_back(id);

@@ -47,7 +47,8 @@ void cylinder_forces(const Mechanism& mechanism, const CylinderMasses& masses, c
     const double pin_acceleration = mm_to_m(mechanism.crank_radius()) * square(omega);
     const double big_end_force = pin_centrifugal_force(mechanism, masses.rod_at_crank, omega);
 
-    // A turn at a time, so that each row of the kinematics is read in order.
+    // A turn at a time, so that each row of the kinematics is read in order; `forces` is none of the inputs, which lets
+    // the loop work on several degrees at once.
     for (int turn_start = 0; turn_start < cycle_degrees; turn_start += Kinematics::turn) {
         for (int at = 0; at < Kinematics::turn; ++at) {
             const int angle = turn_start + at;

@@ -34,7 +34,7 @@ struct Kinematics {
     }
 };
 
-/// For a cylinder that fires `firing_angle` degrees after cylinder 1; they depend on it only through
+/// For a cylinder that fires `firing_angle` degrees after cylinder 1; they depend on the angle only through
 /// `Phasor::at(-firing_angle)`.
 Kinematics kinematics_of(const Mechanism& mechanism, double firing_angle);
 

@@ -109,8 +109,8 @@ void write_extremes(Run& run, int regime, const ForceExtremes& of) {
 }
 
 /// Writes the curves of a cylinder's forces, and the piston's acceleration with the last cylinder's, and widens the
-/// extremes by them. A regime's curves take more memory than computing them twice: they are computed again, from the
-/// pressure read again, as they are stored.
+/// extremes by them. Held until the commit, the curves of all regimes would cost more in fresh memory than computing
+/// them twice: they are computed again, from the pressure read again, as they are stored.
 void write_forces(Run& run, const std::shared_ptr<Engine>& engine, int regime, int cylinder, double omega,
                   ForceExtremes& extremes) {
     std::vector<Identifier> ids;

@@ -1,8 +1,10 @@
 #include "calc/frame/run.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 
 #include "platform/failure.hpp"
 #include "platform/text.hpp"
@@ -41,6 +43,10 @@ bool all_finite(std::span<const float> values) {
     return any == 0;
 }
 
+Failure not_finite(Identifier id) {
+    return Failure("Результат " + id.utf8() + " не является конечным числом; проверьте исходные данные");
+}
+
 }  // namespace
 
 Run::Run(WaitWindow& window, int regime) : window_(window), regime_(regime), store_(StoreVariant::c) {}
@@ -62,6 +68,15 @@ void Run::read_into(Identifier id, std::span<float> values) {
         std::copy(result->second.begin(), result->second.end(), values.begin());
         return;
     }
+    if (const auto computed = computed_at_.empty() ? computed_at_.end() : computed_at_.find(id);
+        computed != computed_at_.end()) {
+        const auto [of, place] = computed->second;
+        const std::span<const float> array = compute_again(computed_[of])[place];
+        if (array.size() == values.size()) {
+            std::copy(array.begin(), array.end(), values.begin());
+            return;
+        }
+    }
     store_.read(id, values);
     if (!all_finite(values)) require(id, *std::ranges::find_if_not(values, is_finite), any_number);
     // The number of reads is not known beforehand, so the bar approaches their share ever more slowly.
@@ -75,12 +90,40 @@ void Run::write_value(Identifier id, double value) {
 }
 
 void Run::write_array(Identifier id, std::span<const float> values) {
-    if (!all_finite(values)) {
-        throw Failure("Результат " + id.utf8() + " не является конечным числом; проверьте исходные данные");
+    if (!all_finite(values)) throw not_finite(id);
+    if (!computed_at_.empty() && computed_at_.contains(id)) {
+        throw std::logic_error("a computed result is written again");
     }
     const auto [result, is_new] = results_.try_emplace(id);
     result->second.assign(values.begin(), values.end());
     if (is_new) written_.push_back(id);
+}
+
+std::span<const std::span<const float>> Run::write_computed(std::span<const Identifier> ids, std::size_t size,
+                                                            Computation compute) {
+    const std::size_t of = computed_.size();
+    for (std::size_t place = 0; place < ids.size(); ++place) {
+        if (results_.contains(ids[place]) || !computed_at_.try_emplace(ids[place], of, place).second) {
+            throw std::logic_error("a computed result is written again");
+        }
+    }
+    computed_.push_back({written_.size(), ids.size(), size, std::move(compute)});
+    written_.insert(written_.end(), ids.begin(), ids.end());
+    const auto arrays = compute_again(computed_.back());
+    for (std::size_t place = 0; place < ids.size(); ++place) {
+        if (!all_finite(arrays[place])) throw not_finite(ids[place]);
+    }
+    return arrays;
+}
+
+std::span<const std::span<const float>> Run::compute_again(const Computed& computed) {
+    computed_arrays_.clear();
+    computed.compute(computed_arrays_);
+    if (computed_arrays_.size() != computed.count ||
+        std::ranges::any_of(computed_arrays_, [&](auto array) { return array.size() != computed.size; })) {
+        throw std::logic_error("a computation gives arrays of another shape");
+    }
+    return computed_arrays_;
 }
 
 void Run::require_result(Identifier id, float value, const Limit& limit, std::string_view from) {
@@ -107,11 +150,24 @@ void Run::commit(std::string_view suffix) {
 
     store_.compare_iden(kept_);
     store_.compare_iden(written_);
-    // Each array's shape is checked before any is written.
+    // Each array's shape is checked before any is written; the computed ones are computed again one lot at a time.
+    std::vector<Identifier> held;
     std::vector<std::span<const float>> arrays;
-    arrays.reserve(written_.size());
-    for (Identifier id : written_) arrays.emplace_back(results_.at(id));
-    store_.write_each<float>(written_, arrays);
+    held.reserve(results_.size());
+    arrays.reserve(results_.size());
+    for (Identifier id : written_) {
+        if (const auto result = results_.find(id); result != results_.end()) {
+            held.push_back(id);
+            arrays.emplace_back(result->second);
+            if (!computed_.empty()) store_.require_shape(id, result->second.size(), sizeof(float));
+        } else {
+            store_.require_shape(id, computed_[computed_at_.at(id).first].size, sizeof(float));
+        }
+    }
+    store_.write_each<float>(held, arrays);
+    for (const Computed& computed : computed_) {
+        store_.write_each<float>(std::span(written_).subspan(computed.first, computed.count), compute_again(computed));
+    }
     advance_to(percent_when_stored);
     if (table && !table->put_in_place(Replacing::recomputable)) fail_to_write(table_name);
     advance_to(100);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <memory_resource>
 #include <unordered_map>
 
@@ -48,6 +49,17 @@ public:
     void write_value(Identifier id, double value);
     void write_array(Identifier id, std::span<const float> values);
 
+    /// Gives the arrays of a `write_computed`, one for each of its identifiers in their order, in memory of its own
+    /// that stays as it is until the next computation of the run.
+    using Computation = std::function<void(std::vector<std::span<const float>>& arrays)>;
+
+    /// Writes arrays that would take more memory to hold until the commit than to compute twice: `compute` gives the
+    /// arrays of `ids`, `size` values each, and must give them alike, to the bit, every time. It is called now, and the
+    /// arrays are checked as `write_array` checks them and returned; it is called again as they are stored, and when
+    /// the run reads one of them. Each identifier is written once.
+    std::span<const std::span<const float>> write_computed(std::span<const Identifier> ids, std::size_t size,
+                                                           Computation compute);
+
     /// A result outside the limit of its binding stops the run, which then stores nothing. The results are held first,
     /// so that a refusal names the values that they come from as this run computed them.
     template <class Bindings>
@@ -74,6 +86,16 @@ public:
     void commit(std::string_view suffix);
 
 private:
+    /// The arrays of a `write_computed`, whose identifiers are those of `written_` from `first` on.
+    struct Computed {
+        std::size_t first;
+        std::size_t count;
+        std::size_t size;
+        Computation compute;
+    };
+
+    /// Its arrays, computed once more.
+    std::span<const std::span<const float>> compute_again(const Computed& computed);
     void advance_to(int percent);
 
     WaitWindow& window_;
@@ -83,9 +105,13 @@ private:
 
     Store store_;
     std::vector<Identifier> written_;  ///< in the order of their first write
-    /// Their entries, which are never removed, are taken end to end and given back at once.
+    /// Their entries and those of `computed_at_`, which are never removed, are taken end to end and given back at once.
     std::pmr::monotonic_buffer_resource entries_;
     std::pmr::unordered_map<Identifier, std::vector<float>, Identifier::Hash> results_{&entries_};
+    std::vector<Computed> computed_;
+    /// Each computed identifier's `computed_` and its place among their identifiers.
+    std::pmr::unordered_map<Identifier, std::pair<std::size_t, std::size_t>, Identifier::Hash> computed_at_{&entries_};
+    std::vector<std::span<const float>> computed_arrays_;  ///< of the last computation
     std::vector<Identifier> kept_;
     Report report_;
 };

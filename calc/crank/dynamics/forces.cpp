@@ -1,6 +1,5 @@
 #include "calc/crank/dynamics/forces.hpp"
 
-#include "calc/crank/extremes.hpp"
 #include "calc/frame/phasor.hpp"
 #include "calc/frame/units.hpp"
 
@@ -42,14 +41,14 @@ Kinematics kinematics_of(const Mechanism& mechanism, double firing_angle) {
     return kinematics;
 }
 
-CylinderForces cylinder_forces(const Mechanism& mechanism, const CylinderMasses& masses, const Kinematics& kinematics,
-                               const Curve& pressure, double omega, ForceExtremes& extremes) {
+void cylinder_forces(const Mechanism& mechanism, const CylinderMasses& masses, const Kinematics& kinematics,
+                     const Curve& pressure, double omega, CylinderForces& __restrict forces) {
     const double piston_area = circle_area(mechanism.bore);
     const double pin_acceleration = mm_to_m(mechanism.crank_radius()) * square(omega);
     const double big_end_force = pin_centrifugal_force(mechanism, masses.rod_at_crank, omega);
 
-    CylinderForces forces;
-    // A turn at a time, so that each row of the kinematics is read in order.
+    // A turn at a time, so that each row of the kinematics is read in order; `forces` is none of the inputs, which lets
+    // the loop work on several degrees at once.
     for (int turn_start = 0; turn_start < cycle_degrees; turn_start += Kinematics::turn) {
         for (int at = 0; at < Kinematics::turn; ++at) {
             const int angle = turn_start + at;
@@ -68,12 +67,6 @@ CylinderForces cylinder_forces(const Mechanism& mechanism, const CylinderMasses&
             forces.pin_radial[angle] = total * kinematics.radial[at] - big_end_force;
         }
     }
-    include_values(extremes.gas, forces.gas);
-    include_values(extremes.inertia, forces.inertia);
-    include_values(extremes.side, forces.side);
-    include_values(extremes.radial, forces.radial);
-    include_values(extremes.tangential, forces.tangential);
-    return forces;
 }
 
 double pin_centrifugal_force(const Mechanism& mechanism, double mass, double omega) {

@@ -34,7 +34,8 @@ struct Kinematics {
     }
 };
 
-/// For a cylinder that fires `firing_angle` degrees after cylinder 1.
+/// For a cylinder that fires `firing_angle` degrees after cylinder 1; they depend on the angle only through
+/// `Phasor::at(-firing_angle)`.
 Kinematics kinematics_of(const Mechanism& mechanism, double firing_angle);
 
 /// Forces in kN; those along the cylinder, the rod and the crank are positive towards the crankshaft.
@@ -59,9 +60,9 @@ struct ForceExtremes {
     Extremes tangential;
 };
 
-/// `pressure` in MPa, `omega` in rad/s. Widens `extremes` by the forces.
-CylinderForces cylinder_forces(const Mechanism& mechanism, const CylinderMasses& masses, const Kinematics& kinematics,
-                               const Curve& pressure, double omega, ForceExtremes& extremes);
+/// Into `forces`; `pressure` in MPa, `omega` in rad/s.
+void cylinder_forces(const Mechanism& mechanism, const CylinderMasses& masses, const Kinematics& kinematics,
+                     const Curve& pressure, double omega, CylinderForces& forces);
 
 /// In kN, of a mass in kg at the crank pin.
 double pin_centrifugal_force(const Mechanism& mechanism, double mass, double omega);

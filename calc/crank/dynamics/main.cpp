@@ -1,8 +1,14 @@
+#include <bit>
+#include <cstdint>
+#include <memory>
+
 #include "calc/crank/dynamics/deviations.hpp"
 #include "calc/crank/dynamics/tables.hpp"
+#include "calc/crank/extremes.hpp"
 #include "calc/crank/project.hpp"
 #include "calc/frame/calculation.hpp"
 #include "calc/frame/firing_order.hpp"
+#include "calc/frame/phasor.hpp"
 #include "calc/frame/units.hpp"
 
 namespace enginecalc::crank {
@@ -26,18 +32,48 @@ constexpr Binding<CylinderMasses> nominal_results[] = {
     {"DA0104", &CylinderMasses::reciprocating},
 };
 
-constexpr std::pair<std::string_view, Curve CylinderForces::*> force_families[] = {
-    {"PGZ", &CylinderForces::gas},    {"PJ0", &CylinderForces::inertia},    {"PSM", &CylinderForces::total},
-    {"N00", &CylinderForces::side},   {"S00", &CylinderForces::rod},        {"T00", &CylinderForces::tangential},
-    {"K00", &CylinderForces::radial}, {"KS0", &CylinderForces::pin_radial},
+/// A family of curves, one for each cylinder and regime; the extremes of some are taken over the regime's cylinders.
+struct ForceFamily {
+    std::string_view name;
+    Curve CylinderForces::*curve;
+    Extremes ForceExtremes::*extremes = nullptr;
+};
+
+constexpr ForceFamily force_families[] = {
+    {"PGZ", &CylinderForces::gas, &ForceExtremes::gas},
+    {"PJ0", &CylinderForces::inertia, &ForceExtremes::inertia},
+    {"PSM", &CylinderForces::total},
+    {"N00", &CylinderForces::side, &ForceExtremes::side},
+    {"S00", &CylinderForces::rod},
+    {"T00", &CylinderForces::tangential, &ForceExtremes::tangential},
+    {"K00", &CylinderForces::radial, &ForceExtremes::radial},
+    {"KS0", &CylinderForces::pin_radial},
 };
 
 /// What all regimes share.
 struct Engine {
     Mechanism mechanism;
     Masses masses;
-    std::vector<Kinematics> kinematics;  ///< of each cylinder
+    std::vector<Kinematics> kinematics;     ///< each computed for the first cylinder whose crank stands so
+    std::vector<std::size_t> of_cylinders;  ///< each cylinder's element of `kinematics`
+    CylinderForces forces;                  ///< of the cylinder whose forces were computed last
 };
+
+/// Computes the kinematics of each cylinder, unless its crank stands where an earlier cylinder's does, to the bit,
+/// as in an engine whose cylinders fire a turn apart.
+void add_kinematics(Engine& engine, std::span<const double> firing_angles) {
+    using Bits = std::array<std::uint64_t, 2>;
+    std::vector<Bits> lags;  ///< of each element of `engine.kinematics`, on which alone they depend
+    engine.kinematics.reserve(firing_angles.size());
+    for (double angle : firing_angles) {
+        const auto lag = std::bit_cast<Bits>(Phasor::at(-angle));
+        const auto found = std::ranges::find(lags, lag);
+        engine.of_cylinders.push_back(found - lags.begin());
+        if (found != lags.end()) continue;
+        lags.push_back(lag);
+        engine.kinematics.push_back(kinematics_of(engine.mechanism, angle));
+    }
+}
 
 /// Replaces the leading elements of a stored array by `value_of` each item, and returns the whole array.
 PerCylinder write_each(Run& run, Identifier id, const auto& items, auto value_of) {
@@ -72,24 +108,39 @@ void write_extremes(Run& run, int regime, const ForceExtremes& of) {
     }
 }
 
-/// `first_pressure` is that of cylinder 1.
-RegimeForces calculate_regime(Run& run, const Engine& engine, int regime, const Curve& first_pressure) {
+/// Writes the curves of a cylinder's forces, and the piston's acceleration with the last cylinder's, and widens the
+/// extremes by them. Held until the commit, the curves of all regimes would cost more in fresh memory than computing
+/// them twice: they are computed again, from the pressure read again, as they are stored.
+void write_forces(Run& run, const std::shared_ptr<Engine>& engine, int regime, int cylinder, double omega,
+                  ForceExtremes& extremes) {
+    std::vector<Identifier> ids;
+    for (const ForceFamily& family : force_families) ids.push_back(force_id(family.name, regime, cylinder));
+    const bool last = cylinder == engine->mechanism.layout.cylinders;
+    if (last) ids.push_back(numbered("J00%d00", regime));
+    const auto compute = [&run, engine, regime, cylinder, omega, last](std::vector<std::span<const float>>& curves) {
+        CylinderForces& forces = engine->forces;
+        cylinder_forces(engine->mechanism, engine->masses.cylinders[cylinder - 1],
+                        engine->kinematics[engine->of_cylinders[cylinder - 1]],
+                        run.read_array(pressure_id(regime, cylinder)), omega, forces);
+        for (const ForceFamily& family : force_families) curves.emplace_back(forces.*family.curve);
+        if (last) curves.emplace_back(forces.acceleration);
+    };
+    const auto curves = run.write_computed(ids, cycle_degrees, compute);
+    for (int family = 0; family < std::ssize(force_families); ++family) {
+        if (const auto of = force_families[family].extremes) include_values(extremes.*of, curves[family]);
+    }
+}
+
+RegimeForces calculate_regime(Run& run, const std::shared_ptr<Engine>& engine, int regime) {
     const double speed = run.read_value(speed_id(regime), positive);
     const double omega = angular_speed(speed);
-    const int cylinders = engine.mechanism.layout.cylinders;
 
     ForceExtremes extremes;
-    for (int cylinder = 1; cylinder <= cylinders; ++cylinder) {
-        const Curve pressure = cylinder == 1 ? first_pressure : run.read_array(pressure_id(regime, cylinder));
-        const CylinderForces forces = cylinder_forces(engine.mechanism, engine.masses.cylinders[cylinder - 1],
-                                                      engine.kinematics[cylinder - 1], pressure, omega, extremes);
-        for (const auto& [family, curve] : force_families) {
-            run.write_array(force_id(family, regime, cylinder), forces.*curve);
-        }
-        if (cylinder == cylinders) run.write_array(numbered("J00%d00", regime), forces.acceleration);
+    for (int cylinder = 1; cylinder <= engine->mechanism.layout.cylinders; ++cylinder) {
+        write_forces(run, engine, regime, cylinder, omega, extremes);
     }
     write_extremes(run, regime, extremes);
-    return {speed, write_centrifugal_forces(run, engine, regime, omega), extremes};
+    return {speed, write_centrifugal_forces(run, *engine, regime, omega), extremes};
 }
 
 void dynamics(Run& run) {
@@ -98,23 +149,21 @@ void dynamics(Run& run) {
     const Mechanism mechanism = run.read(inputs, {.layout = layout});
     const auto deviations = choose_deviations(run, layout.cylinders);
 
-    Engine engine{mechanism, deviations ? split_masses(mechanism, *deviations) : nominal_masses(mechanism)};
-    engine.kinematics.reserve(layout.cylinders);
-    for (double angle : read_firing_angles(run, layout.cylinders)) {
-        engine.kinematics.push_back(kinematics_of(mechanism, angle));
-    }
-    write_each(run, "MJ0001", engine.masses.cylinders, &CylinderMasses::reciprocating);
-    const PerCylinder rotating = write_each(run, "MR0001", engine.masses.rotating, std::identity());
+    // Held until the commit computes the forces again.
+    const auto engine = std::make_shared<Engine>(
+        mechanism, deviations ? split_masses(mechanism, *deviations) : nominal_masses(mechanism));
+    add_kinematics(*engine, read_firing_angles(run, layout.cylinders));
+    write_each(run, "MJ0001", engine->masses.cylinders, &CylinderMasses::reciprocating);
+    const PerCylinder rotating = write_each(run, "MR0001", engine->masses.rotating, std::identity());
 
     Report& report = run.report();
     for (int regime = 1; regime <= regime_count; ++regime) {
-        const auto first_pressure = read_calculated_curve(run, pressure_id(regime, 1));
-        if (!first_pressure) continue;
-        const RegimeForces forces = calculate_regime(run, engine, regime, *first_pressure);
+        if (!read_calculated_curve(run, pressure_id(regime, 1))) continue;
+        const RegimeForces forces = calculate_regime(run, engine, regime);
         if (report.empty()) {
             write_nominal_masses(run, mechanism);
             report_mechanism(report, mechanism, forces.speed);
-            if (deviations) report_scattered_masses(report, layout, engine.masses, rotating);
+            if (deviations) report_scattered_masses(report, layout, engine->masses, rotating);
         }
         report_forces(report, mechanism, forces);
         if (deviations) report_scattered_forces(report, layout, forces.centrifugal);

@@ -39,18 +39,20 @@ std::array<Zone, 8> zones_below(const WearDiagram& wear, float mean) {
 }  // namespace
 
 WearDiagram wear_diagram(const ClosedCurve& load, double scale) {
-    std::array<double, turn> in_both_turns;
-    for (int angle = 0; angle < turn; ++angle) in_both_turns[angle] = double{load[angle]} + load[angle + turn];
-    const auto at = [&](int direction) {
-        return in_both_turns[direction < 0 ? direction + turn : direction < turn ? direction : direction - turn];
-    };
+    // Each direction's load in both turns, from the direction half a sector before 0° on, round the turn and then to
+    // half a sector beyond it.
+    std::array<double, turn + 2 * half_sector> in_both_turns;
+    const auto around = std::span(in_both_turns).subspan(half_sector, turn);
+    for (int angle = 0; angle < turn; ++angle) around[angle] = double{load[angle]} + load[angle + turn];
+    std::ranges::copy(around.last(half_sector), in_both_turns.begin());
+    std::ranges::copy(around.first(half_sector), around.end());
     double in_sector = 0;
-    for (int direction = -half_sector; direction < half_sector; ++direction) in_sector += at(direction);
+    for (int from = 0; from < 2 * half_sector; ++from) in_sector += in_both_turns[from];
 
     WearDiagram wear;
     for (int direction = 0; direction < turn; ++direction) {
         wear[direction] = scale * in_sector;
-        in_sector += at(direction + half_sector) - at(direction - half_sector);
+        in_sector += in_both_turns[direction + 2 * half_sector] - in_both_turns[direction];
     }
     wear.back() = wear.front();
     return wear;

@@ -1,9 +1,11 @@
 #include <cmath>
 #include <ranges>
+#include <stdexcept>
 #include <tuple>
 
 #include "calc/frame/catalogue.hpp"
 #include "calc/frame/report.hpp"
+#include "calc/frame/run.hpp"
 #include "platform/directories.hpp"
 #include "platform/failure.hpp"
 #include "tests/support/workspace.hpp"
@@ -55,6 +57,71 @@ TEST(Run, AnArrayWithAValueThatIsNotFiniteIsRefusedWhereverItLies) {
     EXPECT_EQ(workspace.table("dd"), table);
     workspace.set_array("PIN100", pressures);
     workspace.calculate({"dynamics"});
+}
+
+// Computed arrays are not held: every computation must give what the first gave, wherever it is needed.
+TEST(Run, ComputedArraysAreReadAndStoredAsFirstComputedAndAddedInTheOrderOfTheirWrites) {
+    const Workspace workspace;
+    const Identifier order[] = {"DZ0106", "PGZ101", "PJ0101", "DZ0107", "PSM101"};
+    const auto expected = [](int array, int at) { return static_cast<float>(1000 * array + at) / 8; };
+    const std::size_t records = Store(StoreVariant::c, DataKey::current(), File::Mode::read).directory().size();
+    int computations = 0;
+    std::vector<std::vector<float>> computed;
+    const auto compute = [&](int first, int count) {
+        return [&, first, count](std::vector<std::span<const float>>& arrays) {
+            ++computations;
+            computed.assign(count, std::vector<float>(cycle_degrees));
+            for (int array = 0; array < count; ++array) {
+                for (int at = 0; float& value : computed[array]) value = expected(first + array, at++);
+                arrays.emplace_back(computed[array]);
+            }
+        };
+    };
+    {
+        WaitWindow window;
+        enginecalc::Run run(window, 0);
+        run.write_value(order[0], 6);
+        const auto arrays = run.write_computed(std::span(order).subspan(1, 2), cycle_degrees, compute(0, 2));
+        ASSERT_EQ(arrays.size(), 2U);
+        EXPECT_EQ(arrays[1][719], expected(1, 719));
+        run.write_value(order[3], 7);
+        run.write_computed(std::span(order).subspan(4, 1), cycle_degrees, compute(2, 1));
+        EXPECT_EQ(computations, 2);
+        EXPECT_EQ(run.read_array(order[2])[5], expected(1, 5));
+        EXPECT_EQ(computations, 3);
+        EXPECT_THROW(run.write_array(order[1], std::vector<float>(cycle_degrees)), std::logic_error);
+        EXPECT_THROW(run.write_computed(std::span(order).first(1), 1, compute(0, 1)), std::logic_error);
+        run.commit("dd");
+        EXPECT_EQ(computations, 5);
+    }
+    for (int array = 0; array < 3; ++array) {
+        std::vector<float> values(cycle_degrees);
+        for (int at = 0; float& value : values) value = expected(array, at++);
+        EXPECT_EQ(workspace.get_array(order[array < 2 ? array + 1 : 4]), values) << array;
+    }
+    EXPECT_EQ(workspace.get("DZ0107"), 7);
+    const Store store(StoreVariant::c, DataKey::current(), File::Mode::read);
+    const Directory& directory = store.directory();
+    ASSERT_EQ(directory.size(), records + std::size(order));
+    for (std::size_t k = 0; k < std::size(order); ++k) {
+        EXPECT_EQ(directory.record(directory.size() - std::size(order) + k).name, order[k]) << k;
+    }
+}
+
+TEST(Run, AComputedArrayThatIsNotFiniteStopsTheRunByItsName) {
+    const Workspace workspace;
+    workspace.load_engine("diesel-i4");
+    workspace.calculate({"techspec", "thermal 1", "dynamics"});
+    const std::string table = workspace.table("dd");
+    const std::vector<float> forces = workspace.get_array("PJ0101");
+    // A pressure that a float holds gives a gas force that it does not; the forces are written from the gas force on.
+    std::vector<float> pressures = workspace.get_array("PIN100");
+    pressures.at(400) = 3e38F;
+    workspace.set_array("PIN100", pressures);
+    EXPECT_THAT(workspace.refusal("dynamics"),
+                HasSubstr("Результат PGZ101 не является конечным числом; проверьте исходные данные"));
+    EXPECT_EQ(workspace.table("dd"), table);
+    EXPECT_EQ(workspace.get_array("PJ0101"), forces);
 }
 
 TEST(Run, ATableThatCannotBeWrittenIsAFailure) {

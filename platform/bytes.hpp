@@ -40,6 +40,19 @@ private:
     std::string_view rest_;
 };
 
+/// `count` bytes from `from` at `out`, in one move of `most` bytes where they are no more: both have room for `most`
+/// bytes after them. Most pieces of a printed line are that short, and a call to copy them would cost more than they
+/// do. The end of what is copied.
+template <std::size_t most>
+char* copy_short(const char* from, std::size_t count, char* out) {
+    if (count <= most) {
+        std::memcpy(out, from, most);
+    } else {
+        std::memcpy(out, from, count);
+    }
+    return out + count;
+}
+
 template <class T>
 void append_bytes(std::string& bytes, T value) {
     bytes.append(reinterpret_cast<const char*>(&value), sizeof value);

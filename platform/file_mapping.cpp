@@ -10,15 +10,17 @@
 namespace enginecalc {
 namespace {
 
-/// The mappings that the bus error handler knows. A program holds one project's directory at a time; where all are
-/// taken, the caller reads the file instead.
+/// The mappings that the bus error handler knows, at most this many at once. A program holds one project's directory
+/// at a time; where all are taken, the caller reads the file instead.
+constexpr std::size_t most_mappings = 8;
+
 struct Mapped {
     std::atomic<bool> taken{false};
     std::atomic<char*> begin{nullptr};  ///< set last, once the rest is
     std::atomic<std::size_t> length{0};
     std::atomic<bool> torn{false};
 };
-std::array<Mapped, 8> mapped;
+std::array<Mapped, most_mappings> mapped;
 
 struct sigaction earlier_handler {};
 

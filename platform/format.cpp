@@ -10,20 +10,10 @@
 #include <optional>
 #include <utility>
 
+#include "platform/bytes.hpp"
+
 namespace enginecalc {
 namespace {
-
-/// `count` bytes from `from` at `out`, in one move of `most` bytes where they are no more: both have room for `most`
-/// bytes after them. Most pieces of a figure are that short, and a call to copy them would cost more than they do.
-template <std::size_t most>
-char* copy_short(const char* from, std::size_t count, char* out) {
-    if (count <= most) {
-        std::memcpy(out, from, most);
-    } else {
-        std::memcpy(out, from, count);
-    }
-    return out + count;
-}
 
 /// Room for what printf makes of any double by a conversion that `number_conversion` takes: the largest has 309 digits.
 constexpr std::size_t widest_printed = 400;
@@ -169,7 +159,9 @@ char* number_at(char* out, const NumberConversion& conversion, double number) {
     if (!conversion.left && !conversion.zeros) out = std::fill_n(out, padding, ' ');
     if (!sign.empty()) *out++ = sign.front();
     if (!conversion.left && conversion.zeros) out = std::fill_n(out, padding, '0');
-    out = copy_short<32>(digits.data(), digits.size(), out);
+    // Most figures have fewer digits; `printed` and `out` have room for many more.
+    constexpr std::size_t short_figure = 32;
+    out = copy_short<short_figure>(digits.data(), digits.size(), out);
     if (conversion.left) out = std::fill_n(out, padding, ' ');
     return out;
 }

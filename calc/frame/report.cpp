@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/bytes.hpp"
 #include "platform/failure.hpp"
 #include "platform/text.hpp"
 
@@ -22,25 +23,25 @@ bool is_finite(const FormatArgument& argument) {
     return number == nullptr || std::isfinite(static_cast<float>(*number));
 }
 
-/// Where the conversions of a pattern begin, "%%" left out.
-std::vector<std::size_t> conversions_in(std::string_view pattern) {
-    std::vector<std::size_t> found;
+/// Calls `take` with where each conversion of a pattern begins, "%%" left out.
+void for_each_conversion(std::string_view pattern, const auto& take) {
     for (std::size_t at = pattern.find('%'); at != pattern.npos;) {
         const bool literal = pattern.substr(at, 2) == "%%";
-        if (!literal) found.push_back(at);
+        if (!literal) take(at);
         at = pattern.find('%', at + (literal ? 2 : 1));
     }
+}
+
+std::vector<std::size_t> conversions_in(std::string_view pattern) {
+    std::vector<std::size_t> found;
+    for_each_conversion(pattern, [&](std::size_t at) { found.push_back(at); });
     return found;
 }
 
 /// How many arguments a pattern converts.
 std::size_t conversion_count(std::string_view pattern) {
     std::size_t count = 0;
-    for (std::size_t at = pattern.find('%'); at != pattern.npos;) {
-        const bool literal = pattern.substr(at, 2) == "%%";
-        count += literal ? 0 : 1;
-        at = pattern.find('%', at + (literal ? 2 : 1));
-    }
+    for_each_conversion(pattern, [&](std::size_t) { ++count; });
     return count;
 }
 
@@ -142,20 +143,22 @@ void Report::append_cell(const ParsedRow& row, const ParsedRow::Cell& cell, std:
     }
 }
 
+std::optional<int> Report::cell_width(std::size_t cell, std::size_t cells, std::size_t printed) const {
+    if (cells == columns_.size()) return columns_[cell];
+    if (cell + 1 == cells) return line_width(columns_) - static_cast<int>(printed) - 1;
+    return std::nullopt;
+}
+
 /// A row of the open columns with each cell at its column's width, so that the frame stays straight. A row that
 /// spans columns is fitted as a whole.
 void Report::append_row(std::string_view pattern, std::span<const FormatArgument> arguments, std::size_t cells) {
-    const bool spans = cells != columns_.size();
     const std::size_t start = text_.size();
     text_ += U'│'_cp;
     for (std::size_t cell = 0, left = 0, right; cell < cells; ++cell, left = right) {
         right = pattern.find(U'│'_cp, left + 1);
         const std::string_view cell_pattern = pattern.substr(left + 1, right - left - 1);
         const std::size_t count = conversion_count(cell_pattern);
-        std::optional<int> width;
-        if (!spans) width = columns_[cell];
-        if (spans && cell + 1 == cells) width = line_width(columns_) - static_cast<int>(text_.size() - start) - 1;
-        append_cell(cell_pattern, arguments.first(count), width);
+        append_cell(cell_pattern, arguments.first(count), cell_width(cell, cells, text_.size() - start));
         arguments = arguments.subspan(count);
         text_ += U'│'_cp;
     }
@@ -163,15 +166,11 @@ void Report::append_row(std::string_view pattern, std::span<const FormatArgument
 
 /// The same for a pattern taken apart.
 void Report::append_row(const ParsedRow& row, std::span<const FormatArgument> arguments) {
-    const bool spans = row.cells != columns_.size();
     const std::size_t start = text_.size();
     text_ += U'│'_cp;
     for (std::size_t at = 0; at < row.cells; ++at) {
         const ParsedRow::Cell& cell = row.cell_at[at];
-        std::optional<int> width;
-        if (!spans) width = columns_[at];
-        if (spans && at + 1 == row.cells) width = line_width(columns_) - static_cast<int>(text_.size() - start) - 1;
-        append_cell(row, cell, arguments.first(cell.arguments), width);
+        append_cell(row, cell, arguments.first(cell.arguments), cell_width(at, row.cells, text_.size() - start));
         arguments = arguments.subspan(cell.arguments);
         text_ += U'│'_cp;
     }
@@ -181,7 +180,7 @@ Report::ParsedRow::ParsedRow(std::string_view pattern) : size(static_cast<std::u
     std::memcpy(bytes.data(), pattern.data(), size);
     // A row as cell_count finds it, which the general way of a line leaves to itself.
     const std::string_view row = this->pattern();
-    if (row.size() < 2 || !row.starts_with(U'│'_cp) || !row.ends_with(U'│'_cp)) return;
+    if (cell_count(row) == 0) return;
     std::size_t count = 0;
     std::size_t conversions = 0;
     for (std::size_t left = 0, right; (right = row.find(U'│'_cp, left + 1)) != row.npos; left = right) {
@@ -223,15 +222,7 @@ void Report::ParsedRow::append(std::string& text, const Cell& of, std::span<cons
     };
     const auto literal = [&](std::size_t from, std::size_t to) {
         if (buffer.end() - out < static_cast<std::ptrdiff_t>(to - from + most_number_bytes)) flush();
-        // Most pieces are short: moved 16 bytes at once where the pattern has them, without a call.
-        constexpr std::size_t short_piece = 16;
-        const std::size_t length = to - from;
-        if (length <= short_piece && from + short_piece <= most_bytes) {
-            std::memcpy(out, bytes.data() + from, short_piece);
-        } else {
-            std::memcpy(out, bytes.data() + from, length);
-        }
-        out += length;
+        out = copy_short<short_piece>(bytes.data() + from, to - from, out);
     };
     auto argument = arguments.begin();
     std::size_t at = of.begin;

@@ -24,9 +24,12 @@ public:
     /// Inside the outer bars of most tables.
     static constexpr int inner_width = 67;
 
-    /// With room for the largest table, which costs only the pages that the text comes to fill: grown step by step,
-    /// the text would fill about as many again on its way, each one as costly as thousands of instructions.
-    Report() { text_.reserve(64 << 10); }
+    /// The text's room from the start, enough for the largest table; it costs only the pages that the text comes to
+    /// fill, where grown step by step the text would fill about as many again on its way, each one as costly as
+    /// thousands of instructions.
+    static constexpr std::size_t room_from_the_start = 64 * 1024;
+
+    Report() { text_.reserve(room_from_the_start); }
 
     /// A `Failure` that names the line if a number is not finite.
     template <class... Args>
@@ -85,6 +88,8 @@ private:
         static constexpr std::size_t most_bytes = 128;
         static constexpr std::size_t most_cells = 16;
         static constexpr std::size_t most_conversions = 24;
+        /// Most pieces of a pattern between its conversions are no longer, and are moved at once.
+        static constexpr std::size_t short_piece = 16;
         /// Bytes `begin` to `end` of the pattern.
         struct Conversion {
             std::uint8_t begin = 0;
@@ -106,7 +111,7 @@ private:
         std::string_view pattern(const Cell& cell) const { return pattern().substr(cell.begin, cell.end - cell.begin); }
         void append(std::string& text, const Cell& cell, std::span<const FormatArgument> arguments, int pad_to) const;
 
-        std::array<char, most_bytes> bytes;
+        std::array<char, most_bytes + short_piece> bytes{};  ///< with room to move a short piece from any place
         std::uint8_t size = 0;
         std::uint8_t cells = 0;  ///< none where it is not taken apart
         std::array<Cell, most_cells> cell_at;
@@ -117,6 +122,9 @@ private:
     void add_line(const ParsedRow& row, std::span<const FormatArgument> arguments);
     void append_row(std::string_view pattern, std::span<const FormatArgument> arguments, std::size_t cells);
     void append_row(const ParsedRow& row, std::span<const FormatArgument> arguments);
+    /// The width of cell `cell` of a row of `cells` of which `printed` bytes are printed so far: its column's, that of
+    /// the rest of the line for the last cell of a row that spans columns, and none for its other cells.
+    std::optional<int> cell_width(std::size_t cell, std::size_t cells, std::size_t printed) const;
     /// At `width` if there is one, else as it is printed.
     void append_cell(std::string_view pattern, std::span<const FormatArgument> arguments, std::optional<int> width);
     /// The same for a cell taken apart.

@@ -1,7 +1,6 @@
 #include "kit/workfile/records.hpp"
 
 #include <bit>
-#include <cstring>
 
 #include "platform/bytes.hpp"
 
@@ -116,15 +115,9 @@ void Directory::add(const identificator& record) {
             short_index_[slot_in<std::uint16_t>(short_index_, index_bits_, bytes_.data(), record_size(), name)];
         if (slot == 0) slot = static_cast<std::uint16_t>(entry);
     }
-    const std::size_t at = bytes_.size();
-    bytes_.resize(at + record_size());
-    char* bytes = bytes_.data() + at;
-    std::memcpy(bytes, record.name.view().data(), Identifier::length);
-    bytes[Identifier::length] = record.tip;
-    if (layout_ == RecordLayout::project) bytes[Identifier::length + 1] = record.izmen;
-    std::memcpy(bytes + quantity_at(layout_), &record.quantity, sizeof record.quantity);
-    std::memcpy(bytes + adress0_at(layout_), &record.adress0, sizeof record.adress0);
-    std::memcpy(bytes + adress0_at(layout_) + sizeof record.adress0, &record.adress1, sizeof record.adress1);
+    std::string encoded;
+    append_record(encoded, record, layout_);
+    bytes_.insert(bytes_.end(), encoded.begin(), encoded.end());
 }
 
 void Directory::size_index(std::size_t record_count) {

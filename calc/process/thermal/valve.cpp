@@ -88,14 +88,6 @@ FlowSection open_flow_section(const Valve& valve, const Seat& seat, double angle
             .outflow_coefficient = position.of(flow_coefficient_table.outflow)};
 }
 
-FlowSection flow_section(const Valve& valve, const Seat& seat, double angle) {
-    // The open period may reach across either end of the cycle.
-    if (angle <= valve.opens) angle += cycle_degrees;
-    if (angle >= valve.closes) angle -= cycle_degrees;
-    if (angle <= valve.opens) return {};
-    return open_flow_section(valve, seat, angle);
-}
-
 }  // namespace
 
 Valve design_intake_valve(const ValveGear& gear, const ValveTiming& timing) {
@@ -107,7 +99,9 @@ Valve design_exhaust_valve(const ValveGear& gear, const ValveTiming& timing) {
 }
 
 FlowSection valve_flow_area(const Valve& valve, double angle) {
-    return flow_section(valve, Seat(valve), angle);
+    angle = counted_from_opening(angle, valve.opens, valve.closes);
+    if (angle <= valve.opens) return {};
+    return open_flow_section(valve, Seat(valve), angle);
 }
 
 FlowSections::FlowSections(const Valve& valve, double allowance)

@@ -45,6 +45,15 @@ struct FlowSection {
     double outflow_coefficient;  ///< μ, out of it
 };
 
+/// A crank angle counted as a valve's open period is, from its opening across either end of the cycle: the valve is
+/// open where the angle so counted lies after the opening.
+template <class Angle>
+Angle counted_from_opening(Angle angle, double opens, double closes) {
+    if (angle <= opens) angle += cycle_degrees;
+    if (angle >= closes) angle -= cycle_degrees;
+    return angle;
+}
+
 /// At a crank angle from 0 to 720 degrees.
 FlowSection valve_flow_area(const Valve& valve, double angle);
 
@@ -55,9 +64,7 @@ public:
     FlowSections(const Valve& valve, double allowance);
 
     const FlowSection& at(int angle) const {
-        // As the open period is counted: from the opening, across either end of the cycle.
-        if (angle <= opens_) angle += cycle_degrees;
-        if (angle >= closes_) angle -= cycle_degrees;
+        angle = counted_from_opening(angle, opens_, closes_);
         if (angle <= opens_) return closed_;
         return open_[angle - first_open_];
     }
